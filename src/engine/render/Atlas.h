@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/base/Math.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+/// Where an image lies in a texture.
+struct TextureRegion {
+    TexturePtr Page;
+    Vec2 UvMin{0, 0};  ///< The lower left corner.
+    Vec2 UvMax{1, 1};
+
+    /// The texture coordinate of a point of the image, (0, 0) being its lower left and (1, 1) its upper right.
+    Vec2 Uv(Vec2 i_Point) const { return UvMin + (UvMax - UvMin) * i_Point; }
+};
+
+/// Packs small images into a few large textures. Sprites and glyphs share one, so a panel and its label are one draw
+/// call.
+class Atlas {
+public:
+    static constexpr int c_PAGE_SIZE = 2048;
+    static constexpr int c_LEVELS = 4;  ///< Images stay apart in this many levels of detail.
+
+    /// The atlas of this run.
+    static Atlas& Shared();
+
+    /// An image too large to pack gets a texture of its own.
+    TextureRegion Add(const Bitmap& i_Image);
+
+private:
+    struct Shelf {
+        TexturePtr Page;
+        int Top = 0;
+        int Height = 0;
+        int Used = 0;
+    };
+
+    Shelf& shelfFor(int i_Width, int i_Height);
+
+    std::vector<Shelf> m_Shelves;
+};
+
+}  // namespace engine

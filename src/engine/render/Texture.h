@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// Eight bits a channel, the colour already multiplied by the alpha.
+struct Pixel {
+    std::uint8_t R = 0, G = 0, B = 0, A = 0;
+    bool operator==(const Pixel&) const = default;
+};
+
+/// Rows of pixels, the top row first.
+struct Bitmap {
+    Bitmap() = default;
+    Bitmap(int i_Width, int i_Height, Pixel i_Fill = {});
+
+    Pixel& At(int i_X, int i_Y) { return Pixels[static_cast<std::size_t>(i_Y) * Width + i_X]; }
+    Pixel At(int i_X, int i_Y) const { return Pixels[static_cast<std::size_t>(i_Y) * Width + i_X]; }
+
+    /// Copies `i_Source` in with its upper left corner at the given pixel. It must fit.
+    void Paste(const Bitmap& i_Source, int i_X, int i_Y);
+    /// False if the file cannot be written.
+    [[nodiscard]] bool SavePng(const std::string& i_Path) const;
+
+    int Width = 0;
+    int Height = 0;
+    std::vector<Pixel> Pixels;
+};
+
+/// An image to draw with, kept in main memory: it needs no graphics context. Texture coordinates start at its lower
+/// left.
+class Texture {
+public:
+    enum class eKind {
+        Picture,  ///< Clamped at its edges, and smooth when drawn small.
+        Pattern,  ///< The same, but repeating.
+        Stream,   ///< Rewritten often, as by a video: no smaller copies are made.
+        Atlas,    ///< See Atlas.
+    };
+
+    /// Rows `First` up to but without `End`, counted from the top.
+    struct Rows {
+        int First = 0;
+        int End = 0;
+    };
+
+    explicit Texture(Bitmap i_Pixels, eKind i_Kind = eKind::Picture);
+
+    int Width() const { return m_Pixels.Width; }
+    int Height() const { return m_Pixels.Height; }
+    eKind Kind() const { return m_Kind; }
+    const Bitmap& Pixels() const { return m_Pixels; }
+
+    /// Replaces the whole image; the size may change.
+    void SetPixels(Bitmap i_Pixels);
+    /// Replaces the area whose upper left corner is the given pixel.
+    void Write(const Bitmap& i_Pixels, int i_X, int i_Y);
+    /// The rows written since the last call. For the one who mirrors this texture on the graphics device.
+    Rows TakeChanges();
+
+private:
+    Bitmap m_Pixels;
+    eKind m_Kind;
+    Rows m_Changes;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+}  // namespace engine
