@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/scene/Runtime.h"
+
+namespace app {
+
+struct Options : engine::RunOptions {
+    /// Turns the tuning's debug switch on. It has an effect only in a development run.
+    bool ForcesDebugMode = false;
+};
+
+/// One run of the game: its assets checked, its save open, its services chosen and its first scene on the way.
+/// Construction throws DataError for a bad asset, before the save is touched, and StartError for a bad data folder.
+class Application : public engine::Runtime {
+public:
+    explicit Application(const Options& i_Options);
+};
+
+}  // namespace app

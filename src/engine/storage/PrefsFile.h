@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/storage/Prefs.h"
+
+namespace engine {
+
+/// Keys with their new values; none for a key that is deleted.
+using PrefChanges = std::map<std::string, std::optional<PrefValue>, std::less<>>;
+
+/// "prefs.db" in a folder that it holds locked, with the copy that stands in when the file is damaged.
+class PrefsFile {
+public:
+    /// Throws StartError.
+    explicit PrefsFile(const std::string& i_Folder);
+    PrefsFile(const PrefsFile&) = delete;
+    PrefsFile& operator=(const PrefsFile&) = delete;
+    ~PrefsFile();
+
+    struct Contents {
+        PrefMap Values;
+        /// False when they came from the copy and the disk has had no room for them yet.
+        bool IsOnDisk = true;
+    };
+
+    /// Keeps a copy of a sound file; sets a damaged one aside and puts the copy in its place.
+    Contents Load();
+    /// All or nothing. Gives the reason when it fails.
+    std::optional<std::string> Commit(const PrefChanges& i_Changes);
+
+private:
+    void setAside() const;
+
+    std::string m_Path;
+    std::string m_CopyPath;
+    int m_Lock = -1;
+};
+
+}  // namespace engine

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "driver/Driver.h"
+
+// Each group of commands lives in the source file of its name.
+namespace driver {
+
+void AddLifeCycleCommands(Commands& io_Commands);
+void AddSceneCommands(Commands& io_Commands);
+
+}  // namespace driver
