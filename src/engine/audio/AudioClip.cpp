@@ -1,0 +1,66 @@
+#include "engine/audio/AudioClip.h"
+
+#include "engine/audio/Waveform.h"
+#include "engine/base/Errors.h"
+#include "engine/base/Files.h"
+#include "engine/base/Json.h"
+#include "engine/base/PerRun.h"
+
+#include <map>
+
+namespace engine {
+namespace {
+
+PerRun<std::map<std::string, AudioClip, std::less<>>> s_Loaded;
+
+}  // namespace
+
+struct AudioClip::Data {
+    std::string Name;
+    Waveform Samples;
+};
+
+AudioClip AudioClip::Load(std::string_view i_Name)
+{
+    if (const auto loaded = s_Loaded->find(i_Name); loaded != s_Loaded->end())
+        return loaded->second;
+
+    const std::string name(i_Name);
+    const std::string file = "sounds/" + name + ".wav";
+    AudioClip clip;
+    clip.m_Data = std::make_shared<Data>(Data{name, Waveform::FromWav(Assets::Read(file), file)});
+    return (*s_Loaded)[name] = clip;
+}
+
+std::string_view AudioClip::Name() const
+{
+    return m_Data ? m_Data->Name : std::string_view();
+}
+
+float AudioClip::Length() const
+{
+    return m_Data ? m_Data->Samples.Seconds() : 0;
+}
+
+const Waveform& AudioClip::Samples() const
+{
+    Require(m_Data != nullptr, "an empty clip has no samples: test it first");
+    return m_Data->Samples;
+}
+
+void AudioClip::ReadFrom(const Json& i_Json)
+{
+    const std::string name = i_Json.IsNull() ? "" : i_Json.AsText();
+    try {
+        *this = name.empty() ? AudioClip() : Load(name);
+    } catch (const DataError& error) {
+        i_Json.Fail(error.what());
+    }
+}
+
+Json AudioClip::ToJson() const
+{
+    return Name();
+}
+
+}  // namespace engine

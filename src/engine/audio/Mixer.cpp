@@ -1,0 +1,155 @@
+#include "engine/audio/Mixer.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include <algorithm>
+#include <tuple>
+
+namespace engine {
+namespace {
+
+constexpr int c_STEREO = 2;
+
+/// OpenAL lists its resamplers from worst to best. The default one makes our 24 kHz clips hiss.
+ALint bestResampler()
+{
+    return alGetInteger(AL_NUM_RESAMPLERS_SOFT) - 1;
+}
+
+bool isPlaying(ALuint i_Source)
+{
+    ALint state = AL_STOPPED;
+    alGetSourcei(i_Source, AL_SOURCE_STATE, &state);
+    return state == AL_PLAYING;
+}
+
+}  // namespace
+
+std::unique_ptr<Mixer> Mixer::OpenDevice()
+{
+    return open(alcOpenDevice(nullptr), {});
+}
+
+std::unique_ptr<Mixer> Mixer::OpenCapture()
+{
+    return open(alcLoopbackOpenDeviceSOFT(nullptr), {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                                     ALC_SHORT_SOFT, ALC_FREQUENCY, c_CAPTURE_FRAMES_PER_SECOND});
+}
+
+std::unique_ptr<Mixer> Mixer::open(ALCdevice* i_Device, std::vector<int> i_Attributes)
+{
+    if (!i_Device)
+        return nullptr;
+
+    i_Attributes.insert(i_Attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0});
+    ALCcontext* context = alcCreateContext(i_Device, i_Attributes.data());
+    if (!context) {
+        alcCloseDevice(i_Device);
+        return nullptr;
+    }
+    return std::unique_ptr<Mixer>(new Mixer(i_Device, context));
+}
+
+Mixer::Mixer(ALCdevice* i_Device, ALCcontext* i_Context) : m_Device(i_Device), m_Context(i_Context)
+{
+    alcMakeContextCurrent(m_Context);
+    alDistanceModel(AL_NONE);
+    for (Channel& channel : m_Channels) {
+        alGenSources(1, &channel.Source);
+        alSourcei(channel.Source, AL_SOURCE_RESAMPLER_SOFT, bestResampler());
+    }
+}
+
+Mixer::~Mixer()
+{
+    for (const Channel& channel : m_Channels)
+        alDeleteSources(1, &channel.Source);
+    for (const auto& [waveform, buffer] : m_Buffers)
+        alDeleteBuffers(1, &buffer);
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(m_Context);
+    alcCloseDevice(m_Device);
+}
+
+Voice Mixer::Start(const Waveform& i_Waveform, const VoiceSettings& i_Settings)
+{
+    Channel& channel = leastMissedChannel();
+    channel.Serial = ++m_LastSerial;
+    alSourceStop(channel.Source);
+    alSourcei(channel.Source, AL_BUFFER, static_cast<ALint>(bufferOf(i_Waveform)));
+    apply(channel, i_Settings);
+    alSourcePlay(channel.Source);
+    return {channel.Serial};
+}
+
+void Mixer::Adjust(Voice i_Voice, const VoiceSettings& i_Settings)
+{
+    if (Channel* channel = find(i_Voice); channel && channel->Settings != i_Settings)
+        apply(*channel, i_Settings);
+}
+
+void Mixer::Stop(Voice i_Voice)
+{
+    // OpenAL ramps a change of gain. The silent rest of the clip plays out unless its channel is needed.
+    if (Channel* channel = find(i_Voice)) {
+        apply(*channel, {.Gain = 0, .Pitch = channel->Settings.Pitch});
+        channel->Serial = 0;
+    }
+}
+
+void Mixer::SetPaused(bool i_IsPaused)
+{
+    (i_IsPaused ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(m_Device);
+}
+
+void Mixer::Render(int i_Frames, Waveform& i_Recording)
+{
+    const std::size_t end = i_Recording.Samples.size();
+    i_Recording.Channels = c_STEREO;
+    i_Recording.FramesPerSecond = c_CAPTURE_FRAMES_PER_SECOND;
+    i_Recording.Samples.resize(end + static_cast<std::size_t>(c_STEREO * i_Frames));
+    alcRenderSamplesSOFT(m_Device, i_Recording.Samples.data() + end, i_Frames);
+}
+
+void Mixer::apply(Channel& i_Channel, const VoiceSettings& i_Settings)
+{
+    i_Channel.Settings = i_Settings;
+    alSourcef(i_Channel.Source, AL_GAIN, i_Settings.Gain);
+    alSourcef(i_Channel.Source, AL_PITCH, i_Settings.Pitch);
+    alSourcei(i_Channel.Source, AL_LOOPING, i_Settings.IsLooping);
+    // OpenAL is right-handed: its listener looks down -z.
+    alSource3f(i_Channel.Source, AL_POSITION, i_Settings.Direction.x, i_Settings.Direction.y, -i_Settings.Direction.z);
+}
+
+Mixer::Channel* Mixer::find(Voice i_Voice)
+{
+    const auto channel = std::ranges::find(m_Channels, i_Voice.Serial, &Channel::Serial);
+    return i_Voice.Serial != 0 && channel != m_Channels.end() ? &*channel : nullptr;
+}
+
+Mixer::Channel& Mixer::leastMissedChannel()
+{
+    for (Channel& channel : m_Channels)
+        if (!isPlaying(channel.Source))
+            return channel;
+    return *std::ranges::min_element(m_Channels, {}, [](const Channel& i_Channel) {
+        return std::tuple(i_Channel.Settings.IsLooping, i_Channel.Serial);
+    });
+}
+
+unsigned Mixer::bufferOf(const Waveform& i_Waveform)
+{
+    const auto [entry, isNew] = m_Buffers.try_emplace(&i_Waveform);
+    if (isNew) {
+        alGenBuffers(1, &entry->second);
+        alBufferData(entry->second, i_Waveform.Channels == c_STEREO ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16,
+                     i_Waveform.Samples.data(), static_cast<ALsizei>(i_Waveform.Samples.size() * sizeof(std::int16_t)),
+                     i_Waveform.FramesPerSecond);
+    }
+    return entry->second;
+}
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/audio/Waveform.h"
+#include "engine/base/Math.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+struct ALCcontext_struct;
+struct ALCdevice_struct;
+
+namespace engine {
+
+/// Names a sound that was started. Harmless once that sound has ended.
+struct Voice {
+    std::uint64_t Serial = 0;  ///< Counts the sounds started; 0 names none.
+};
+
+struct VoiceSettings {
+    float Gain = 1;
+    float Pitch = 1;
+    bool IsLooping = false;
+    Vec3 Direction = c_ZERO;  ///< From the listener, x right and z ahead; zero is the middle.
+
+    bool operator==(const VoiceSettings&) const = default;
+};
+
+/// Mixes sounds on OpenAL, through a limiter so that a busy mix never clips. One at a time in a process.
+class Mixer {
+public:
+    static constexpr int c_CAPTURE_FRAMES_PER_SECOND = 48'000;
+
+    /// A mixer that plays on the default device; null when there is none.
+    static std::unique_ptr<Mixer> OpenDevice();
+    /// A mixer that is heard only through Render; null when OpenAL cannot do that.
+    static std::unique_ptr<Mixer> OpenCapture();
+
+    Mixer(const Mixer&) = delete;
+    Mixer& operator=(const Mixer&) = delete;
+    ~Mixer();
+
+    /// The waveform must outlive the mixer. With every voice busy the oldest gives way, loops last.
+    Voice Start(const Waveform& i_Waveform, const VoiceSettings& i_Settings);
+    void Adjust(Voice i_Voice, const VoiceSettings& i_Settings);
+    /// Fades out over a few milliseconds, since a sudden stop clicks.
+    void Stop(Voice i_Voice);
+
+    /// Holds every sound where it is; the device's thread sleeps meanwhile.
+    void SetPaused(bool i_IsPaused);
+    /// Appends the next frames of a capturing mixer to a stereo waveform.
+    void Render(int i_Frames, Waveform& i_Recording);
+
+private:
+    static constexpr std::size_t c_VOICES = 48;
+
+    struct Channel {
+        unsigned Source = 0;
+        std::uint64_t Serial = 0;
+        VoiceSettings Settings;
+    };
+
+    Mixer(ALCdevice_struct* i_Device, ALCcontext_struct* i_Context);
+
+    static std::unique_ptr<Mixer> open(ALCdevice_struct* i_Device, std::vector<int> i_Attributes);
+    static void apply(Channel& i_Channel, const VoiceSettings& i_Settings);
+    Channel* find(Voice i_Voice);
+    Channel& leastMissedChannel();
+    unsigned bufferOf(const Waveform& i_Waveform);
+
+    ALCdevice_struct* m_Device;
+    ALCcontext_struct* m_Context;
+    std::array<Channel, c_VOICES> m_Channels;
+    std::unordered_map<const Waveform*, unsigned> m_Buffers;
+    std::uint64_t m_LastSerial = 0;
+};
+
+}  // namespace engine
