@@ -1,5 +1,5 @@
-#include "engine/base/Errors.h"
 #include "engine/base/Event.h"
+#include "engine/base/Errors.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Runtime.h"
 
@@ -58,7 +58,7 @@ TEST(EventTest, ADestroyedTargetIsSkippedEvenWhenItsSlotIsTakenAgain)
     const Listener successor(heard);
     event();
     EXPECT_EQ(heard, "");
-    EXPECT_THROW(reference->A(), UsageError);
+    EXPECT_THROW(*reference, UsageError);
 }
 
 TEST(PerRunTest, ClassWideStateStartsFreshWithEachRun)

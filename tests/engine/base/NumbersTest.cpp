@@ -1,8 +1,8 @@
+#include "engine/base/Numbers.h"
 #include "engine/base/Curve.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Format.h"
-#include "engine/base/Numbers.h"
 #include "engine/base/Random.h"
 #include "engine/base/Spline.h"
 
@@ -13,7 +13,7 @@ using namespace engine;
 
 TEST(NumbersTest, RoundsHalfToEvenAndNeverWraps)
 {
-    const std::pair<double, int> cases[] = {{0.5, 0}, {1.5, 2},        {2.5, 2},         {-2.5, -2},
+    const std::pair<double, int> cases[] = {{0.5, 0}, {1.5, 2},         {2.5, 2},          {-2.5, -2},
                                             {NAN, 0}, {3e9, INT32_MAX}, {-1e30, INT32_MIN}};
     for (const auto& [value, rounded] : cases)
         EXPECT_EQ(RoundToInt(value), rounded) << value;
@@ -23,11 +23,20 @@ TEST(NumbersTest, RoundsHalfToEvenAndNeverWraps)
 
 TEST(FormatTest, WritesNumbersByPattern)
 {
-    const std::tuple<FormatArgument, const char*, const char*> cases[] = {
-        {2 + 0.2f * 2, "", "2.4"}, {1e7f, "", "1E+07"},     {5, "00", "05"},          {-5, "D3", "-005"},
-        {0.285f, "0.00", "0.29"},  {9.96f, "0.0", "10.0"},  {12.f, "0.##k", "12k"},   {12.345f, "0.##k", "12.35k"},
-        {0.04f, "0.#", "0"},       {-0.04f, "0.0", "0.0"},  {1234567, "N0", "1,234,567"}, {0.0004, "F1", "0.0"},
-        {true, "", "True"},        {1e20, "0", "100000000000000000000"}};
+    const std::tuple<FormatArgument, const char*, const char*> cases[] = {{2 + 0.2f * 2, "", "2.4"},
+                                                                          {1e7f, "", "1E+07"},
+                                                                          {5, "00", "05"},
+                                                                          {-5, "D3", "-005"},
+                                                                          {0.285f, "0.00", "0.29"},
+                                                                          {9.96f, "0.0", "10.0"},
+                                                                          {12.f, "0.##k", "12k"},
+                                                                          {12.345f, "0.##k", "12.35k"},
+                                                                          {0.04f, "0.#", "0"},
+                                                                          {-0.04f, "0.0", "0.0"},
+                                                                          {1234567, "N0", "1,234,567"},
+                                                                          {0.0004, "F1", "0.0"},
+                                                                          {true, "", "True"},
+                                                                          {1e20, "0", "100000000000000000000"}};
     for (const auto& [value, pattern, text] : cases)
         EXPECT_EQ(ToText(value, pattern), text);
     EXPECT_EQ(ToText(1234.5f, "N1", *Culture::Find("de-DE")), "1.234,5");
@@ -74,7 +83,7 @@ TEST(MathTest, EulerAnglesTurnAboutZThenXThenYAndReadBack)
 {
     EXPECT_LT(glm::distance(Euler(90, 90, 0) * c_UP, c_RIGHT), 1e-5f);
     EXPECT_LT(glm::distance(ToEuler(LookRotation(c_RIGHT)), Vec3(0, 90, 0)), 1e-3f);
-    for (const Vec3 angles : {Vec3(50, 200, 10), Vec3(300, 0, 359), Vec3(90, 30, 0)})
+    for (const Vec3& angles : {Vec3(50, 200, 10), Vec3(300, 0, 359), Vec3(90, 30, 0)})
         EXPECT_LT(glm::distance(ToEuler(Euler(angles)), angles), 0.05f) << angles.x;
 }
 
