@@ -169,7 +169,7 @@ void PrefsFile::setAside() const
     fs::rename(m_Path + "-journal", aside + "-journal", error);
     fs::rename(m_Path, aside, error);
     if (!error)
-        fmt::print(stderr, "The save was damaged and is kept as {}\n", aside);
+        std::fprintf(stderr, "The save was damaged and is kept as %s\n", aside.c_str());
 }
 
 }  // namespace engine

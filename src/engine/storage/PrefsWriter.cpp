@@ -1,6 +1,6 @@
 #include "engine/storage/PrefsWriter.h"
 
-#include <fmt/core.h>
+#include <cstdio>
 #include <utility>
 
 namespace engine {
@@ -72,7 +72,7 @@ void PrefsWriter::commit(std::unique_lock<std::mutex>& io_Lock)
         return;
     m_Waiting.merge(changes);
     if (!std::exchange(m_HasReportedFailure, true))
-        fmt::print(stderr, "Progress cannot be saved, and the game will keep trying: {}\n", *failure);
+        std::fprintf(stderr, "Progress cannot be saved, and the game will keep trying: %s\n", failure->c_str());
 }
 
 }  // namespace engine
