@@ -7,6 +7,8 @@ namespace app {
 struct Options : engine::RunOptions {
     /// Turns the tuning's debug switch on. It has an effect only in a development run.
     bool ForcesDebugMode = false;
+    /// Sound goes to the speakers and web pages to the browser; otherwise nothing leaves the process.
+    bool UsesDesktop = false;
 };
 
 /// One run of the game: its assets checked, its save open, its services chosen and its first scene on the way.

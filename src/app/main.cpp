@@ -24,6 +24,7 @@ int play(const app::CommandLine& i_Line)
         options.DataFolder = userDataFolder();
     options.Seed = std::random_device()();
     options.IsDevelopment = VELVET_DEVELOPMENT;
+    options.UsesDesktop = true;
 
     const engine::Window window("Velvet Comet", i_Line.WindowSize);
     options.ScreenSize = window.PixelSize();

@@ -5,6 +5,7 @@
 // Each group of commands lives in the source file of its name.
 namespace driver {
 
+void AddDeviceCommands(Commands& io_Commands);
 void AddLifeCycleCommands(Commands& io_Commands);
 void AddSceneCommands(Commands& io_Commands);
 

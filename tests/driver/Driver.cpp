@@ -21,6 +21,7 @@ const Commands& commands()
 {
     static const Commands s_Commands = [] {
         Commands all;
+        AddDeviceCommands(all);
         AddLifeCycleCommands(all);
         AddSceneCommands(all);
         return all;

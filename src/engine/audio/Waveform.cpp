@@ -16,6 +16,7 @@ constexpr std::size_t c_CHUNK_HEADER_SIZE = c_TAG_SIZE + sizeof(std::uint32_t);
 constexpr std::uint16_t c_PCM = 1;
 constexpr std::uint16_t c_BITS_PER_SAMPLE = 16;
 constexpr std::uint32_t c_MAX_FRAMES_PER_SECOND = 192'000;
+constexpr float c_FULL_SCALE = 32'768;
 
 struct Format {
     std::uint16_t Encoding;
@@ -73,6 +74,14 @@ bool isPlayable(const Format& i_Format)
 float Waveform::Seconds() const
 {
     return static_cast<float>(Samples.size()) / static_cast<float>(Channels * FramesPerSecond);
+}
+
+float Waveform::Peak() const
+{
+    int peak = 0;
+    for (const int sample : Samples)
+        peak = std::max(peak, std::abs(sample));
+    return static_cast<float>(peak) / c_FULL_SCALE;
 }
 
 Waveform Waveform::FromWav(std::string_view i_Bytes, const std::string& i_File)

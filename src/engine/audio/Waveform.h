@@ -14,6 +14,8 @@ struct Waveform {
     std::vector<std::int16_t> Samples;
 
     float Seconds() const;
+    /// The loudest sample, from 0 to 1.
+    float Peak() const;
 
     /// Reads a mono or stereo 16-bit WAV file. Throws a DataError that names i_File and the fault.
     static Waveform FromWav(std::string_view i_Bytes, const std::string& i_File);

@@ -1,5 +1,6 @@
 #include "engine/base/Errors.h"
 
+#include "engine/base/CaughtExceptions.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -11,13 +12,15 @@ void ThrowUsageError(const char* i_Message)
 
 void ReportCurrentException()
 {
+    std::string message = "unknown exception";
     try {
         throw;
     } catch (const std::exception& error) {
-        Log::Write(eLogLevel::Exception, error.what());
+        message = error.what();
     } catch (...) {
-        Log::Write(eLogLevel::Exception, "unknown exception");
     }
+    Log::Write(eLogLevel::Exception, message);
+    OnExceptionCaught(message);
 }
 
 }  // namespace engine

@@ -1,0 +1,140 @@
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/base/Files.h"
+#include "engine/base/Serialize.h"
+#include "engine/scene/Time.h"
+#include "support/EngineTest.h"
+
+#include <filesystem>
+#include <gmock/gmock.h>
+
+using namespace engine;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+namespace {
+
+class AudioTest : public EngineTest {
+protected:
+    AudioSource* addSource(const char* i_Clip)
+    {
+        auto* source = SceneObject::Create("Source")->Add<AudioSource>();
+        source->SetClip(AudioClip::Load(i_Clip));
+        return source;
+    }
+
+    /// One channel of the mix over the coming seconds.
+    Waveform listen(float i_Seconds, int i_Channel = 0)
+    {
+        const auto& mix = Audio::Get().Recording().Samples;
+        const std::size_t first = mix.size();
+        Wait(i_Seconds);
+        Waveform heard;
+        for (std::size_t i = first + i_Channel; i < mix.size(); i += 2)
+            heard.Samples.push_back(mix[i]);
+        return heard;
+    }
+};
+
+TEST_F(AudioTest, WithoutADeviceASourcePlaysForItsClipsLengthInUnscaledTime)
+{
+    AudioSource* source = addSource("hall/footsteps");
+    ASSERT_FLOAT_EQ(source->Clip().Length(), 1);
+    Time::SetScale(0);
+    source->SetPitch(2);
+    source->SetMuted(true);
+    source->Play();
+    Wait(0.45f);
+    EXPECT_TRUE(source->IsPlaying());
+    Wait(0.1f);
+    EXPECT_FALSE(source->IsPlaying());
+
+    source->SetLooping(true);
+    source->Play();
+    Wait(3);
+    EXPECT_TRUE(source->IsPlaying());
+    source->Owner()->SetActive(false);
+    source->Play();
+    EXPECT_FALSE(source->IsPlaying());
+}
+
+TEST_F(AudioTest, MutingAndStoppingReachTheMix)
+{
+    Audio::Get().StartCapture();
+    AudioSource* source = addSource("hall/converter_loop");
+    source->SetLooping(true);
+    source->Play();
+    source->PlayOneShot(AudioClip::Load("music/hall"));
+    const auto isHeard = [&] {
+        Wait(0.1f);
+        return listen(0.3f).Peak() > 0.01f;
+    };
+    EXPECT_TRUE(isHeard());
+    source->SetMuted(true);
+    EXPECT_FALSE(isHeard());
+    source->SetMuted(false);
+    EXPECT_TRUE(isHeard());
+    source->Stop();
+    EXPECT_FALSE(isHeard());
+}
+
+TEST_F(AudioTest, ACrowdOfSoundsNeitherClipsNorCutsALoop)
+{
+    Audio::Get().StartCapture();
+    AudioSource* source = addSource("hall/converter_loop");
+    source->SetLooping(true);
+    source->Play();
+    for (int i = 0; i < 100; ++i)
+        source->PlayOneShot(AudioClip::Load("notes/bell/0"));
+
+    // A clipped wave stays at full scale; a limited one at most touches it.
+    const Waveform crowd = listen(1);
+    const auto isFlatTop = [](int i_A, int i_B) { return i_A == i_B && std::abs(i_A) >= INT16_MAX; };
+    EXPECT_GT(crowd.Peak(), 0.5f);
+    EXPECT_EQ(std::ranges::adjacent_find(crowd.Samples, isFlatTop), crowd.Samples.end());
+    Wait(1);
+    EXPECT_GT(listen(0.5f).Peak(), 0.01f);
+}
+
+TEST_F(AudioTest, APlacedSoundComesFromItsSideFadesWithDistanceAndCleansUp)
+{
+    Audio::Get().StartCapture();
+    SceneObject::Create("Ears")->Add<AudioListener>()->Owner()->SetEulerAngles({0, 90, 0});
+    const auto peakOf = [&](const Vec3& i_Place, int i_Channel) {
+        AudioSource::PlayClipAtPoint(AudioClip::Load("ui/click"), i_Place);
+        return listen(0.3f, i_Channel).Peak();
+    };
+    const Vec3 left{5, 0, 10};
+    EXPECT_GT(peakOf(left, 0), 2 * peakOf(left, 1));
+    EXPECT_LT(peakOf(left * 10.f, 0), 0.001f);
+    EXPECT_EQ(Scenes::Root()->ChildCount(), 1);
+}
+
+TEST_F(AudioTest, ABadClipNamesItsFileAndFault)
+{
+    const auto readMissing = [] { FromJson<AudioClip>(Json::Parse(R"({"Click":"ui/none"})", "Config.json")["Click"]); };
+    EXPECT_THAT(readMissing, ThrowsMessage<DataError>(HasSubstr("Config.json: Click: sounds/ui/none.wav")));
+
+    const std::string whole = Waveform{2, 8000, {1, -2, 3, -4}}.ToWav();
+    EXPECT_THAT(Waveform::FromWav(whole, "a.wav").Samples, testing::ElementsAre(1, -2, 3, -4));
+    std::vector damaged{Waveform{3, 8000, {1, 2, 3}}.ToWav(), Waveform{1, 0, {1}}.ToWav(),
+                        Waveform{1, 8000, {}}.ToWav()};
+    for (std::size_t size = 0; size < whole.size(); ++size)
+        damaged.push_back(whole.substr(0, size));
+    for (const std::string& bytes : damaged)
+        EXPECT_THAT([&] { Waveform::FromWav(bytes, "a.wav"); }, ThrowsMessage<DataError>(HasSubstr("a.wav: ")));
+}
+
+TEST_F(AudioTest, EveryShippedSoundIsLevelledAndFreeOfClicksAtItsEnds)
+{
+    for (const auto& file : std::filesystem::recursive_directory_iterator(Assets::Folder() + "/sounds")) {
+        if (file.path().extension() != ".wav")
+            continue;
+        const Waveform sound = Waveform::FromWav(*ReadFile(file.path()), file.path());
+        EXPECT_THAT(sound.Peak(), testing::AllOf(testing::Gt(0.1f), testing::Lt(0.71f))) << file;
+        EXPECT_LT(std::abs(sound.Samples.front() - sound.Samples.back()), INT16_MAX / 50) << file;
+    }
+}
+
+}  // namespace
