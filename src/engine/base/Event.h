@@ -31,6 +31,14 @@ public:
         handlers.push_back(std::move(i_Handler));
     }
 
+    /// Adds the handlers that the other event holds now.
+    void AddAll(const Event& i_Other)
+    {
+        if (const auto snapshot = i_Other.m_Handlers)
+            for (const Handler& handler : *snapshot)
+                Add(handler);
+    }
+
     /// Takes out the last equal handler, if there is one.
     void Remove(const Handler& i_Handler)
     {
