@@ -15,7 +15,6 @@ public:
     /// The newest camera tagged `k_MainTag`, also in a scene that is not yet active; null if there is none.
     static Camera* Main();
 
-    Camera();
     ~Camera() override;
 
     bool Orthographic() const { return m_IsOrthographic; }
@@ -51,6 +50,8 @@ public:
     float m_Vignette = 0.22f;           ///< How much darker the corners are.
 
 private:
+    void AttachHook() override;
+
     bool m_IsOrthographic = false;
     float m_OrthographicSize = 5;
     float m_FieldOfView = 60;

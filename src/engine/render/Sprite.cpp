@@ -1,0 +1,94 @@
+#include "engine/render/Sprite.h"
+
+#include "engine/base/PerRun.h"
+#include "engine/render/Svg.h"
+
+#include <map>
+
+namespace engine {
+namespace {
+
+constexpr std::string_view k_PatternFolder = "textures/";
+constexpr int c_ROUND_SIZE = 128;
+
+PerRun<std::map<std::string, SpritePtr, std::less<>>> s_Sprites;
+
+template <class Make> SpritePtr cached(std::string_view i_Name, Make i_Make)
+{
+    const auto found = s_Sprites->find(i_Name);
+    return found != s_Sprites->end() ? found->second : s_Sprites->emplace(i_Name, i_Make()).first->second;
+}
+
+/// A white square whose alpha follows the distance from its centre, which is 1 at the middle of a side.
+SpritePtr radial(std::string_view i_Name, int i_Size, float i_Border, float (*i_Alpha)(float))
+{
+    const auto rasterise = [=] {
+        Bitmap bitmap(i_Size, i_Size);
+        for (int y = 0; y < i_Size; ++y) {
+            for (int x = 0; x < i_Size; ++x) {
+                const float distance = glm::length((Vec2(x, y) + 0.5f) * 2.0f / static_cast<float>(i_Size) - 1.0f);
+                const auto alpha = static_cast<std::uint8_t>(std::lround(Clamp01(i_Alpha(distance)) * 255));
+                bitmap.At(x, y) = {alpha, alpha, alpha, alpha};
+            }
+        }
+        return Atlas::Shared().Add(bitmap);
+    };
+    return cached(i_Name, [&] {
+        return std::make_shared<Sprite>(std::string(i_Name), Vec2(i_Size), Sprite::Margins{i_Border, i_Border, i_Border, i_Border}, rasterise);
+    });
+}
+
+}  // namespace
+
+SpritePtr Sprite::Load(std::string_view i_Name)
+{
+    return cached(i_Name, [&] {
+        const Svg svg("sprites/" + std::string(i_Name) + ".svg");
+        return std::make_shared<Sprite>(std::string(i_Name), svg.Size(), svg.Border(), [svg, isPattern = i_Name.starts_with(k_PatternFolder)] {
+            return isPattern ? TextureRegion{std::make_shared<Texture>(svg.Rasterise(), Texture::eKind::Pattern)}
+                             : Atlas::Shared().Add(svg.Rasterise());
+        });
+    });
+}
+
+SpritePtr Sprite::FromTexture(TexturePtr i_Texture)
+{
+    return std::make_shared<Sprite>("", Vec2(i_Texture->Width(), i_Texture->Height()), Margins{}, [i_Texture] { return TextureRegion{i_Texture}; });
+}
+
+SpritePtr Sprite::White()
+{
+    return radial("<white>", 8, 0, [](float) { return 1.0f; });
+}
+
+SpritePtr Sprite::Disc()
+{
+    // It ends short of the square, so that its rim is smoothed by the texture and not cut by the quad.
+    return radial("<disc>", c_ROUND_SIZE, c_ROUND_SIZE / 2 - 1, [](float i_Distance) { return (0.95f - i_Distance) * c_ROUND_SIZE / 3; });
+}
+
+SpritePtr Sprite::Glow()
+{
+    return radial("<glow>", c_ROUND_SIZE, 0, [](float i_Distance) {
+        const float fall = Clamp01(1 - i_Distance * i_Distance);
+        return fall * fall * fall;
+    });
+}
+
+SpritePtr Sprite::Blob()
+{
+    return radial("<blob>", c_ROUND_SIZE, 0, [](float i_Distance) { return 1 - glm::smoothstep(0.4f, 1.0f, i_Distance); });
+}
+
+Sprite::Sprite(std::string i_Name, Vec2 i_Size, Margins i_Border, std::function<TextureRegion()> i_Rasterise)
+    : m_Name(std::move(i_Name)), m_Size(i_Size), m_Border(i_Border), m_Rasterise(std::move(i_Rasterise))
+{}
+
+const TextureRegion& Sprite::Region() const
+{
+    if (!m_Region.Page)
+        m_Region = m_Rasterise();
+    return m_Region;
+}
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/render/gl/Device.h"
+
+namespace engine::gl {
+
+/// Makes neon glow: whatever marked itself in the scene's alpha is blurred at a quarter of the size and added back.
+class Bloom {
+public:
+    explicit Bloom(Device& i_Device);
+
+    /// Changes the target.
+    void Gather(GLuint i_Scene, Vec2Int i_Size);
+    /// Fills the present target with the scene and what was gathered from it.
+    void Compose(GLuint i_Scene, float i_Strength, float i_Vignette);
+
+private:
+    Device& m_Device;
+    Program m_Gather;
+    Program m_Blur;
+    Program m_Compose;
+    Target m_Glow;
+    Target m_HalfBlurred;
+};
+
+}  // namespace engine::gl

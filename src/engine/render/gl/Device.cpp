@@ -1,0 +1,242 @@
+#include "engine/render/gl/Device.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <stdexcept>
+
+namespace engine::gl {
+namespace {
+
+constexpr GLsizei c_SAMPLES = 4;
+constexpr const char* k_Preamble = "#version 300 es\nprecision highp float;\n";
+
+void attachShader(GLuint i_Program, GLenum i_Stage, const char* i_Defines, const char* i_Source)
+{
+    const GLuint shader = glCreateShader(i_Stage);
+    const std::array sources{k_Preamble, i_Defines, i_Source};
+    glShaderSource(shader, sources.size(), sources.data(), nullptr);
+    glCompileShader(shader);
+    glAttachShader(i_Program, shader);
+    glDeleteShader(shader);
+
+    GLint isCompiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &isCompiled);
+    if (!isCompiled) {
+        std::array<char, 1024> log{};
+        glGetShaderInfoLog(shader, log.size(), nullptr, log.data());
+        throw std::runtime_error(std::string("A shader does not compile as OpenGL ES 3.0: ") + log.data());
+    }
+}
+
+/// Gives the bound texture its storage.
+void allocateTexture(Vec2Int i_Size, int i_Levels, GLint i_Wrap)
+{
+    glTexStorage2D(GL_TEXTURE_2D, i_Levels, GL_RGBA8, i_Size.x, i_Size.y);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, i_Levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, i_Wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, i_Wrap);
+}
+
+int levelsOf(const Texture& i_Texture)
+{
+    switch (i_Texture.Kind()) {
+    case Texture::eKind::Stream: return 1;
+    case Texture::eKind::Atlas: return Atlas::c_LEVELS;
+    default: return static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(i_Texture.Width(), i_Texture.Height()))));
+    }
+}
+
+Bitmap halve(const Bitmap& i_Source)
+{
+    Bitmap half(std::max(i_Source.Width / 2, 1), std::max(i_Source.Height / 2, 1));
+    for (int y = 0; y < half.Height; ++y) {
+        for (int x = 0; x < half.Width; ++x) {
+            const int right = std::min(2 * x + 1, i_Source.Width - 1), next = std::min(2 * y + 1, i_Source.Height - 1);
+            const Pixel a = i_Source.At(2 * x, 2 * y), b = i_Source.At(right, 2 * y);
+            const Pixel c = i_Source.At(2 * x, next), d = i_Source.At(right, next);
+            const auto mean = [&](std::uint8_t Pixel::*i_Channel) {
+                return static_cast<std::uint8_t>((a.*i_Channel + b.*i_Channel + c.*i_Channel + d.*i_Channel + 2) / 4);
+            };
+            half.At(x, y) = {mean(&Pixel::R), mean(&Pixel::G), mean(&Pixel::B), mean(&Pixel::A)};
+        }
+    }
+    return half;
+}
+
+/// Sends rows to the bound texture, whose first row is the bottom one. The smaller levels are made here, since the
+/// driver would remake a whole atlas page for one new glyph.
+void uploadRows(const Texture& i_Texture, Texture::Rows i_Rows)
+{
+    Bitmap band(i_Texture.Width(), i_Rows.End - i_Rows.First);
+    for (int y = 0; y < band.Height; ++y)
+        std::copy_n(&i_Texture.Pixels().Pixels[static_cast<std::size_t>(i_Rows.End - 1 - y) * band.Width], band.Width,
+                    &band.At(0, y));
+    const int bottom = i_Texture.Height() - i_Rows.End;
+    for (int level = 0; level < levelsOf(i_Texture); ++level) {
+        if (level > 0)
+            band = halve(band);
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, bottom >> level, band.Width, band.Height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        band.Pixels.data());
+    }
+}
+
+}  // namespace
+
+Program::Program(const char* i_Vertex, const char* i_Fragment, const char* i_Defines) : m_Name(glCreateProgram())
+{
+    attachShader(m_Name, GL_VERTEX_SHADER, i_Defines, i_Vertex);
+    attachShader(m_Name, GL_FRAGMENT_SHADER, i_Defines, i_Fragment);
+    glLinkProgram(m_Name);
+    GLint isLinked = GL_FALSE;
+    glGetProgramiv(m_Name, GL_LINK_STATUS, &isLinked);
+    if (!isLinked)
+        throw std::runtime_error("A shader program does not link");
+    Use();
+    glUniform1i(glGetUniformLocation(m_Name, "uSecond"), 1);
+}
+
+void Program::Set(const char* i_Uniform, float i_Value) const
+{
+    glUniform1f(glGetUniformLocation(m_Name, i_Uniform), i_Value);
+}
+
+void Program::Set(const char* i_Uniform, Vec2 i_Value) const
+{
+    glUniform2fv(glGetUniformLocation(m_Name, i_Uniform), 1, &i_Value.x);
+}
+
+void Program::Set(const char* i_Uniform, Vec3 i_Value) const
+{
+    glUniform3fv(glGetUniformLocation(m_Name, i_Uniform), 1, &i_Value.x);
+}
+
+void Program::Set(const char* i_Uniform, Vec4 i_Value) const
+{
+    glUniform4fv(glGetUniformLocation(m_Name, i_Uniform), 1, &i_Value.x);
+}
+
+void Program::Set(const char* i_Uniform, const Mat4& i_Value) const
+{
+    glUniformMatrix4fv(glGetUniformLocation(m_Name, i_Uniform), 1, GL_FALSE, &i_Value[0].x);
+}
+
+void Target::Bind(Vec2Int i_Size)
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
+    glViewport(0, 0, i_Size.x, i_Size.y);
+    if (std::exchange(m_Size, i_Size) != i_Size)
+        allocate();
+}
+
+void Target::allocate()
+{
+    const auto attach = [&](GLuint i_Buffer, GLenum i_Format, GLenum i_Attachment) {
+        glBindRenderbuffer(GL_RENDERBUFFER, i_Buffer);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, m_Kind == eKind::Multisampled ? c_SAMPLES : 0, i_Format,
+                                         m_Size.x, m_Size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, i_Attachment, GL_RENDERBUFFER, i_Buffer);
+    };
+    if (m_Kind == eKind::Multisampled) {
+        attach(m_Samples, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    } else {
+        m_Image = {};
+        Device::BindImage(0, m_Image);
+        allocateTexture(m_Size, 1, GL_CLAMP_TO_EDGE);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_Image, 0);
+    }
+    if (m_Kind != eKind::Image)
+        attach(m_Depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+}
+
+void Target::ResolveInto(Target& i_Image) const
+{
+    i_Image.Bind(m_Size);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Framebuffer);
+    glBlitFramebuffer(0, 0, m_Size.x, m_Size.y, 0, 0, m_Size.x, m_Size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+Triangles::Triangles(GLsizei i_Stride, std::initializer_list<Attribute> i_Attributes)
+{
+    glBindVertexArray(Layout);
+    glBindBuffer(GL_ARRAY_BUFFER, Vertices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, Indices);
+    GLuint location = 0;
+    for (const Attribute& attribute : i_Attributes) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location++, attribute.Floats, GL_FLOAT, GL_FALSE, i_Stride,
+                              reinterpret_cast<const void*>(attribute.Offset));
+    }
+}
+
+void Triangles::Upload(std::span<const std::byte> i_Vertices, std::span<const std::uint32_t> i_Indices, GLenum i_Usage) const
+{
+    glBindVertexArray(Layout);
+    glBindBuffer(GL_ARRAY_BUFFER, Vertices);
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(i_Vertices), i_Vertices.data(), i_Usage);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(i_Indices.size_bytes()), i_Indices.data(), i_Usage);
+}
+
+void Device::BindTexture(const TexturePtr& i_Texture)
+{
+    Mirror& mirror = m_Textures[i_Texture.get()];
+    const Vec2Int size(i_Texture->Width(), i_Texture->Height());
+    const Texture::Rows all{0, size.y};
+    Texture::Rows changes = i_Texture->TakeChanges();
+    if (mirror.Source.expired() || mirror.Size != size) {
+        mirror = {i_Texture, {}, size};
+        BindImage(0, mirror.Name);
+        allocateTexture(size, levelsOf(*i_Texture),
+                        i_Texture->Kind() == Texture::eKind::Pattern ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+        changes = all;
+    }
+    BindImage(0, mirror.Name);
+    if (changes.End > changes.First)
+        uploadRows(*i_Texture, i_Texture->Kind() == Texture::eKind::Atlas ? changes : all);
+}
+
+void Device::BindImage(GLuint i_Unit, GLuint i_Image)
+{
+    glActiveTexture(GL_TEXTURE0 + i_Unit);
+    glBindTexture(GL_TEXTURE_2D, i_Image);
+}
+
+void Device::SetBlend(eBlend i_Blend, float i_Glow)
+{
+    if (i_Blend == eBlend::Opaque) {
+        glDisable(GL_BLEND);
+        return;
+    }
+    const GLenum behind = i_Blend == eBlend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA;
+    glEnable(GL_BLEND);
+    glBlendColor(0, 0, 0, i_Glow);
+    glBlendFuncSeparate(GL_ONE, behind, GL_CONSTANT_ALPHA, behind);
+}
+
+void Device::Draw(std::size_t i_FirstIndex, std::size_t i_IndexCount, std::size_t i_Instances)
+{
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(i_IndexCount), GL_UNSIGNED_INT,
+                            reinterpret_cast<const void*>(i_FirstIndex * sizeof(std::uint32_t)),
+                            static_cast<GLsizei>(i_Instances));
+    ++m_DrawCalls;
+    m_Triangles += static_cast<int>(i_IndexCount / 3 * i_Instances);
+}
+
+void Device::Cover()
+{
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    SetBlend(eBlend::Opaque);
+    glBindVertexArray(m_NoVertices);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++m_DrawCalls;
+    ++m_Triangles;
+}
+
+void Device::BeginFrame()
+{
+    m_DrawCalls = m_Triangles = 0;
+    std::erase_if(m_Textures, [](const auto& i_Entry) { return i_Entry.second.Source.expired(); });
+}
+
+}  // namespace engine::gl

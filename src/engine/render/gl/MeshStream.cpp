@@ -1,0 +1,103 @@
+#include "engine/render/gl/MeshStream.h"
+
+#include <algorithm>
+
+namespace engine::gl {
+namespace {
+
+/// Up to this many vertices, moving them costs less than a draw call of their own.
+constexpr std::size_t c_MERGE_LIMIT = 1200;
+constexpr GLuint c_FIRST_INSTANCE_LOCATION = 5;
+
+bool isMirrored(const MeshItem& i_Item) { return glm::determinant(glm::mat3(i_Item.ToWorld)) < 0; }
+
+}  // namespace
+
+MeshStream::MeshStream(Device& i_Device) : m_Device(i_Device), m_Merged(makeTriangles()) {}
+
+void MeshStream::Draw(std::span<const MeshItem> i_Items)
+{
+    for (auto first = i_Items.begin(); first != i_Items.end();) {
+        const MeshSection& section = *first->Section;
+        const auto end = std::find_if(first, i_Items.end(), [&](const MeshItem& i_Item) { return i_Item.Section != &section; });
+        const bool isFew = section.Vertices.size() * static_cast<std::size_t>(end - first) <= c_MERGE_LIMIT;
+        for (const MeshItem& item : std::span(first, end)) {
+            if (isFew || isMirrored(item))
+                merge(item);
+            else
+                m_Instances.push_back({glm::mat3x4(glm::transpose(item.ToWorld)), item.Tint});
+        }
+        if (!m_Instances.empty()) {
+            bind(*first);
+            drawInstances(section.Indices.size());
+        }
+        first = end;
+    }
+    if (m_Indices.empty())
+        return;
+    m_Merged.Upload(std::as_bytes(std::span(m_Vertices)), m_Indices, GL_STREAM_DRAW);
+    m_Instances.push_back({glm::mat3x4(1), Color{1, 1, 1, 1}});
+    drawInstances(m_Indices.size());
+    m_Vertices.clear();
+    m_Indices.clear();
+}
+
+void MeshStream::Sweep()
+{
+    std::erase_if(m_Mirrors, [](const auto& i_Entry) { return i_Entry.second.Source.expired(); });
+}
+
+Triangles MeshStream::makeTriangles() const
+{
+    Triangles triangles(sizeof(MeshVertex), {{3, offsetof(MeshVertex, Position)},
+                                             {3, offsetof(MeshVertex, Normal)},
+                                             {2, offsetof(MeshVertex, Uv)},
+                                             {4, offsetof(MeshVertex, Tint)},
+                                             {3, offsetof(MeshVertex, Finish)}});
+    glBindBuffer(GL_ARRAY_BUFFER, m_InstanceBuffer);
+    for (GLuint row = 0; row < sizeof(Instance) / sizeof(Vec4); ++row) {
+        const GLuint location = c_FIRST_INSTANCE_LOCATION + row;
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<const void*>(row * sizeof(Vec4)));
+        glVertexAttribDivisor(location, 1);
+    }
+    return triangles;
+}
+
+void MeshStream::bind(const MeshItem& i_Item)
+{
+    auto found = m_Mirrors.find(i_Item.Section);
+    if (found == m_Mirrors.end())
+        found = m_Mirrors.emplace(i_Item.Section, Mirror{*i_Item.Owner, -1, makeTriangles()}).first;
+    Mirror& mirror = found->second;
+    const int version = (*i_Item.Owner)->Version();
+    if (std::exchange(mirror.Version, version) != version)
+        mirror.Data.Upload(std::as_bytes(std::span(i_Item.Section->Vertices)), i_Item.Section->Indices, GL_STATIC_DRAW);
+    glBindVertexArray(mirror.Data.Layout);
+}
+
+void MeshStream::drawInstances(std::size_t i_IndexCount)
+{
+    glBindBuffer(GL_ARRAY_BUFFER, m_InstanceBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_Instances.size() * sizeof(Instance)), m_Instances.data(), GL_STREAM_DRAW);
+    m_Device.Draw(0, i_IndexCount, m_Instances.size());
+    m_Instances.clear();
+}
+
+void MeshStream::merge(const MeshItem& i_Item)
+{
+    const auto first = static_cast<std::uint32_t>(m_Vertices.size());
+    const glm::mat3 turn(i_Item.ToWorld);
+    const Vec3 origin(i_Item.ToWorld[3]);
+    for (const MeshVertex& vertex : i_Item.Section->Vertices)
+        m_Vertices.push_back({turn * vertex.Position + origin, turn * vertex.Normal, vertex.Uv, vertex.Tint * i_Item.Tint, vertex.Finish});
+
+    const auto& indices = i_Item.Section->Indices;
+    const auto moved = [first](std::uint32_t i_Index) { return first + i_Index; };
+    if (isMirrored(i_Item))
+        std::transform(indices.rbegin(), indices.rend(), std::back_inserter(m_Indices), moved);
+    else
+        std::transform(indices.begin(), indices.end(), std::back_inserter(m_Indices), moved);
+}
+
+}  // namespace engine::gl

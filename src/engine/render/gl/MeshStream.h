@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/render/Mesh.h"
+#include "engine/render/gl/Device.h"
+
+namespace engine::gl {
+
+/// One section of one renderer's mesh, as it stands in this frame.
+struct MeshItem {
+    const MeshPtr* Owner = nullptr;
+    const MeshSection* Section = nullptr;
+    const Material* Surface = nullptr;
+    Mat4 ToWorld{1};
+    Color Tint{1, 1, 1, 1};
+    float Order = 0;  ///< Lower is drawn first.
+};
+
+/// Sends meshes through the program in use in few draw calls. Large or much repeated sections are instanced; the many
+/// small, different ones (the limbs of a crowd) are moved into the world here and drawn as one.
+class MeshStream {
+public:
+    explicit MeshStream(Device& i_Device);
+
+    /// Items of the same section should be neighbours.
+    void Draw(std::span<const MeshItem> i_Items);
+    /// Frees the copies of meshes that are gone.
+    void Sweep();
+
+private:
+    struct Instance {
+        glm::mat3x4 ToWorldRows;
+        Color Tint;
+    };
+
+    struct Mirror {
+        std::weak_ptr<Mesh> Source;
+        int Version = 0;
+        Triangles Data;
+    };
+
+    Triangles makeTriangles() const;
+    void bind(const MeshItem& i_Item);
+    void drawInstances(std::size_t i_IndexCount);
+    void merge(const MeshItem& i_Item);
+
+    Device& m_Device;
+    Buffer m_InstanceBuffer;
+    Triangles m_Merged;
+    std::unordered_map<const MeshSection*, Mirror> m_Mirrors;
+    std::vector<Instance> m_Instances;
+    std::vector<MeshVertex> m_Vertices;
+    std::vector<std::uint32_t> m_Indices;
+};
+
+}  // namespace engine::gl

@@ -1,0 +1,198 @@
+#pragma once
+
+/// Colours are lit as they are authored, without a linear space: it is cheap, and keeps them as saturated as they were chosen.
+namespace engine::gl {
+
+/// The inputs of both shaders that draw meshes; see MeshStream.
+#define VELVET_MESH_INPUTS                                                                                             \
+    "layout(location = 0) in vec3 aPosition;\n"                                                                        \
+    "layout(location = 1) in vec3 aNormal;\n"                                                                          \
+    "layout(location = 2) in vec2 aUv;\n"                                                                              \
+    "layout(location = 3) in vec4 aTint;\n"                                                                            \
+    "layout(location = 4) in vec3 aFinish;\n"                                                                          \
+    "layout(location = 5) in mat3x4 aToWorld;\n"                                                                       \
+    "layout(location = 8) in vec4 aInstanceTint;\n"
+
+inline constexpr const char* c_MESH_VERTEX = VELVET_MESH_INPUTS R"(
+uniform mat4 uWorldToClip, uWorldToShadow;
+uniform vec4 uUvTransform, uTint;
+out vec4 vNormalGloss, vTint, vShadowEmission;
+out vec3 vUvGlow;
+
+const float NORMAL_OFFSET = 0.1;  // keeps a surface out of its own blurred shadow
+
+void main() {
+    vec3 position = vec4(aPosition, 1.0) * aToWorld;
+    vec3 normal = normalize(vec4(aNormal, 0.0) * aToWorld);
+    gl_Position = uWorldToClip * vec4(position, 1.0);
+    vNormalGloss = vec4(normal, aFinish.x);
+    vTint = aTint * aInstanceTint * uTint;
+    vec3 probe = position + vec3(normal.x, 0.0, normal.z) * NORMAL_OFFSET;
+    vShadowEmission = vec4((uWorldToShadow * vec4(probe, 1.0)).xy, position.y, aFinish.y);
+    vUvGlow = vec3(aUv * uUvTransform.xy + uUvTransform.zw, aFinish.z);
+})";
+
+inline constexpr const char* c_MESH_FRAGMENT = R"(
+uniform sampler2D uImage, uSecond;
+uniform vec3 uToKey, uToEye, uHalfway, uKey, uSky, uGround, uRim;
+uniform float uIsOpaque, uShadowHeight;
+in vec4 vNormalGloss, vTint, vShadowEmission;
+in vec3 vUvGlow;
+out vec4 oColor;
+
+void main() {
+    vec4 paint = vec4(vTint.rgb * vTint.a, vTint.a);
+#ifdef TEXTURED
+    paint *= texture(uImage, vUvGlow.xy);
+#endif
+    vec3 normal = normalize(vNormalGloss.xyz);
+    float height = vShadowEmission.z;
+
+    vec3 map = texture(uSecond, vShadowEmission.xy).rgb;
+    float casterHeight = map.g * uShadowHeight / max(map.r, 0.02);
+    float sun = 1.0 - map.r * clamp((casterHeight - height - 0.12) * 3.0, 0.0, 1.0);
+    float open = 1.0 - 0.5 * map.b * clamp(1.0 - height * 2.2, 0.0, 1.0);
+
+    float key = clamp(dot(normal, uToKey) * 0.85 + 0.2, 0.0, 1.0) * sun;
+    vec3 light = mix(uGround, uSky, normal.y * 0.5 + 0.5) * open + uKey * key;
+
+    float shine = max(dot(normal, uHalfway), 0.0);
+    shine *= shine; shine *= shine; shine *= shine; shine *= shine; shine *= shine;
+    float rim = 1.0 - max(dot(normal, uToEye), 0.0);
+    rim *= rim * rim * clamp(normal.y + 0.45, 0.0, 1.0);
+    vec3 sheen = vec3(0.55, 0.52, 0.46) * (shine * vNormalGloss.w * sun) + uRim * rim;
+
+    vec3 color = mix(paint.rgb * (light + rim * 0.5) + sheen * paint.a, paint.rgb, vShadowEmission.w);
+    oColor = vec4(color, mix(paint.a, vUvGlow.z, uIsOpaque));
+})";
+
+inline constexpr const char* c_CASTER_VERTEX = VELVET_MESH_INPUTS R"(
+uniform mat4 uWorldToShadow;
+out float vHeight;
+
+void main() {
+    vec3 position = vec4(aPosition, 1.0) * aToWorld;
+    gl_Position = vec4((uWorldToShadow * vec4(position, 1.0)).xy * 2.0 - 1.0, 0.0, 1.0);
+    vHeight = position.y;
+})";
+
+#undef VELVET_MESH_INPUTS
+
+inline constexpr const char* c_CASTER_FRAGMENT = R"(
+uniform float uShadowHeight;
+in float vHeight;
+out vec4 oColor;
+
+void main() {
+    float isCaster = step(0.06, vHeight);
+    float occlusion = smoothstep(0.06, 0.3, vHeight) * (1.0 - 0.4 * smoothstep(1.6, 2.4, vHeight));
+    oColor = vec4(isCaster, isCaster * vHeight / uShadowHeight, occlusion, 0.0);
+})";
+
+inline constexpr const char* c_FLAT_VERTEX = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aTint;
+layout(location = 3) in vec2 aEdge;
+layout(location = 4) in vec4 aOutlineTint;
+layout(location = 5) in vec4 aStyle;
+uniform mat4 uWorldToClip;
+out vec4 vUvEdge, vTint;
+flat out vec4 vOutlineTint, vStyle;
+
+void main() {
+    gl_Position = uWorldToClip * vec4(aPosition, 1.0);
+    vUvEdge = vec4(aUv, aEdge);
+    vTint = vec4(aTint.rgb * aTint.a, aTint.a);
+    vOutlineTint = vec4(aOutlineTint.rgb * aOutlineTint.a, aOutlineTint.a);
+    vStyle = aStyle;
+})";
+
+inline constexpr const char* c_FLAT_FRAGMENT = R"(
+uniform sampler2D uImage;
+in vec4 vUvEdge, vTint;
+flat in vec4 vOutlineTint, vStyle;  // desaturation, is a distance field, outline width, softness
+out vec4 oColor;
+
+const float SHARPEN = -0.4;  // prefers the larger of two levels of detail
+
+void main() {
+    vec4 texel = texture(uImage, vUvEdge.xy, SHARPEN);
+    vec4 image = vec4(mix(texel.rgb, vec3(dot(texel.rgb, vec3(0.3, 0.59, 0.11))), vStyle.x), texel.a) * vTint;
+
+    float inside = texel.a - 0.5;
+    float perPixel = max(length(vec2(dFdx(inside), dFdy(inside))) * 1.1, 0.001);
+    float whole = clamp((inside + vStyle.z) / (perPixel + vStyle.w) + 0.5, 0.0, 1.0);
+    float face = vStyle.z > 0.0 ? clamp(inside / perPixel + 0.5, 0.0, whole) : whole;
+    vec4 letter = vTint * face + vOutlineTint * (whole - face);
+
+    oColor = (vStyle.y > 0.5 ? letter : image) * clamp(vUvEdge.w - abs(vUvEdge.z), 0.0, 1.0);
+})";
+
+/// One triangle that covers the target.
+inline constexpr const char* c_COVER_VERTEX = R"(
+out vec2 vUv;
+
+void main() {
+    vUv = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0;
+    gl_Position = vec4(vUv * 2.0 - 1.0, 0.0, 1.0);
+})";
+
+inline constexpr const char* c_SHADOW_BLUR_FRAGMENT = R"(
+uniform sampler2D uImage;
+uniform vec2 uShadowStep, uOcclusionStep;
+in vec2 vUv;
+out vec4 oColor;
+
+vec3 tap(float steps) {
+    return vec3(texture(uImage, vUv + uShadowStep * steps).rg, texture(uImage, vUv + uOcclusionStep * steps).b);
+}
+
+void main() {
+    vec3 sum = tap(0.0) * 0.24 + (tap(-1.0) + tap(1.0)) * 0.2 + (tap(-2.0) + tap(2.0)) * 0.125 + (tap(-3.0) + tap(3.0)) * 0.055;
+    oColor = vec4(sum, 0.0);
+})";
+
+inline constexpr const char* c_GLOW_GATHER_FRAGMENT = R"(
+uniform sampler2D uImage;
+uniform vec2 uStep;
+in vec2 vUv;
+out vec4 oColor;
+
+vec3 tap(float x, float y) {
+    vec4 texel = texture(uImage, vUv + uStep * vec2(x, y));
+    return texel.rgb * texel.a;
+}
+
+void main() {
+    oColor = vec4((tap(-1.0, -1.0) + tap(1.0, -1.0) + tap(-1.0, 1.0) + tap(1.0, 1.0)) * 0.25, 0.0);
+})";
+
+/// A peak with long tails: a bright core and a wide halo from one blur. Each tap falls between two texels.
+inline constexpr const char* c_GLOW_BLUR_FRAGMENT = R"(
+uniform sampler2D uImage;
+uniform vec2 uStep;
+in vec2 vUv;
+out vec4 oColor;
+
+vec3 pair(float steps) { return texture(uImage, vUv - uStep * steps).rgb + texture(uImage, vUv + uStep * steps).rgb; }
+
+void main() {
+    oColor = vec4(pair(0.6) * 0.26 + pair(2.4) * 0.14 + pair(4.4) * 0.07 + pair(6.4) * 0.03, 0.0);
+})";
+
+inline constexpr const char* c_COMPOSE_FRAGMENT = R"(
+uniform sampler2D uImage, uSecond;
+uniform float uBloom, uVignette;
+in vec2 vUv;
+out vec4 oColor;
+
+void main() {
+    vec3 scene = texelFetch(uImage, ivec2(gl_FragCoord.xy), 0).rgb;
+    vec3 glow = min(texture(uSecond, vUv).rgb * uBloom, 1.0);
+    vec2 fromCentre = vUv - 0.5;
+    float shade = 1.0 - uVignette * 2.0 * dot(fromCentre, fromCentre);
+    oColor = vec4((scene + glow * (1.0 - scene)) * shade, 1.0);
+})";
+
+}  // namespace engine::gl

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/render/View.h"
+#include "engine/render/gl/MeshStream.h"
+
+namespace engine {
+class MeshRenderer;
+}
+
+namespace engine::gl {
+
+/// The soft shadows of all that stays in place, as one blurred picture of the ground, redrawn only where casters change.
+/// Everything is projected on the ground along the key light: red is how much of the light is blocked, green that times the
+/// blocker's height. Blue is what stands straight above, and darkens the ground round its foot.
+class ShadowMap {
+public:
+    static constexpr float c_HEIGHT = 8;  ///< The height that a full green stands for.
+
+    ShadowMap(Device& i_Device, MeshStream& i_Stream);
+
+    /// May change the target.
+    void Update(const View& i_View);
+    GLuint Image() const { return m_Blurred.Image(); }
+    /// From the world to the map's texture coordinates.
+    Mat4 WorldToMap() const { return projection(m_Slant); }
+
+private:
+    /// A caster as it was last drawn.
+    struct Caster {
+        MeshPtr Shape;
+        Mat4 ToWorld{1};
+        Bounds Box;
+        bool IsPresent = false;
+    };
+
+    Bounds findChanges(const View& i_View);
+    Bounds footprint(const Bounds& i_Box) const;
+    Mat4 projection(Vec2 i_Slant) const;
+    void fitArea();
+    void redraw(const Bounds& i_Ground);
+    void scissor(const Bounds& i_Ground) const;
+
+    Device& m_Device;
+    MeshStream& m_Stream;
+    Program m_Cast;
+    Program m_Blur;
+    Target m_Sharp;
+    Target m_HalfBlurred;
+    Target m_Blurred;
+    Bounds m_Area;
+    Vec2 m_Slant;
+    std::unordered_map<const MeshRenderer*, Caster> m_Casters;
+    std::vector<MeshItem> m_Items;
+};
+
+}  // namespace engine::gl
