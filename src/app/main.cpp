@@ -2,6 +2,7 @@
 #include "engine/base/Errors.h"
 #include "engine/host/MainLoop.h"
 #include "engine/host/Window.h"
+#include "engine/render/Graphics.h"
 
 #include <cstdlib>
 #include <random>
@@ -28,8 +29,9 @@ int play(const app::CommandLine& i_Line)
 
     const engine::Window window("Velvet Comet", i_Line.WindowSize);
     options.ScreenSize = window.PixelSize();
+    engine::Graphics graphics;
     app::Application game(options);
-    engine::RunMainLoop(window, game, {});
+    engine::RunMainLoop(window, game, [&] { graphics.Draw(); });
     return EXIT_SUCCESS;
 }
 

@@ -5,7 +5,10 @@
 
 static constinit thread_local int64_t s_Count = 0;
 
-int64_t driver::AllocationCount() { return s_Count; }
+int64_t driver::AllocationCount()
+{
+    return s_Count;
+}
 
 // The address sanitizer needs its own operators; the count then stays 0.
 #ifndef __SANITIZE_ADDRESS__
@@ -18,7 +21,13 @@ void* operator new(std::size_t i_Size)
     throw std::bad_alloc();
 }
 
-void operator delete(void* i_Memory) noexcept { std::free(i_Memory); }
-void operator delete(void* i_Memory, std::size_t) noexcept { std::free(i_Memory); }
+void operator delete(void* i_Memory) noexcept
+{
+    std::free(i_Memory);
+}
+void operator delete(void* i_Memory, std::size_t) noexcept
+{
+    std::free(i_Memory);
+}
 
 #endif

@@ -4,6 +4,7 @@
 #include "engine/base/Errors.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
+#include "support/Offscreen.h"
 #include "support/TempFolder.h"
 
 #include <fmt/format.h>
@@ -23,6 +24,7 @@ const Commands& commands()
         Commands all;
         AddDeviceCommands(all);
         AddLifeCycleCommands(all);
+        AddPictureCommands(all);
         AddSceneCommands(all);
         return all;
     }();
@@ -134,6 +136,13 @@ app::Application& Driver::Game()
 void Driver::Quit()
 {
     m_Game.reset();
+}
+
+Offscreen& Driver::Graphics()
+{
+    if (!m_Graphics)
+        m_Graphics = std::make_unique<Offscreen>();
+    return *m_Graphics;
 }
 
 void Driver::Frame(const std::function<void()>& i_Draw)

@@ -7,6 +7,7 @@
 #include <memory>
 #include <stdexcept>
 
+class Offscreen;
 class TempFolder;
 
 namespace driver {
@@ -58,6 +59,8 @@ public:
     void Quit();
     const app::Options& Options() const { return m_Options; }
 
+    /// Opened on first use: a play without pictures needs no graphics.
+    Offscreen& Graphics();
     void Frame(const std::function<void()>& i_Draw = {});
     void Wait(double i_Seconds);
     /// Virtual seconds since the driver began, over all restarts.
@@ -76,6 +79,7 @@ private:
     int64_t m_FrameCount = 0;
     double m_ClockOffset = 0;
     int m_ErrorCount = 0;
+    std::unique_ptr<Offscreen> m_Graphics;
     std::unique_ptr<app::Application> m_Game;
 };
 

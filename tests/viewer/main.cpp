@@ -76,13 +76,16 @@ Request readRequest(std::span<char*> i_Arguments)
 void addFloor()
 {
     constexpr Color c_CARPET = Color::Hex(0x4B34A8);
-    const Piece floor{ReadShape(Json::Parse(R"({"shape": "plane", "size": [300, 300]})")), Mat4(1), Material::Solid(), c_CARPET, c_CARPET};
+    const Piece floor{ReadShape(Json::Parse(R"({"shape": "plane", "size": [300, 300]})")), Mat4(1), Material::Solid(),
+                      c_CARPET, c_CARPET};
     SceneObject* object = SceneObject::Create("Floor");
-    object->Add<MeshRenderer>()->SetSharedMesh(std::make_shared<Mesh>([floor] { return MergePieces({floor}); }, eShadow::None));
+    object->Add<MeshRenderer>()->SetSharedMesh(
+        std::make_shared<Mesh>([floor] { return MergePieces({floor}); }, eShadow::None));
     object->SetLocalPosition({0, -0.01f, 0});
 }
 
-Bitmap photograph(const Request& i_Request, const std::string& i_Model, float i_Turn, int i_Pixels, Graphics& io_Graphics)
+Bitmap photograph(const Request& i_Request, const std::string& i_Model, float i_Turn, int i_Pixels,
+                  Graphics& io_Graphics)
 {
     SceneObject* stage = SceneObject::Create("Stage");
     SceneObject* model = AddModel(stage, i_Model);
@@ -90,7 +93,8 @@ Bitmap photograph(const Request& i_Request, const std::string& i_Model, float i_
     model->SetLocalEuler({0, i_Turn, 0});
     model->SetLocalPosition({0, shape.IsEmpty() ? 0 : std::max(-shape.Min.y, 0.0f), 0});
 
-    const float radius = i_Request.IsSmall ? static_cast<float>(i_Pixels) / 2 / c_GAME_PIXELS_PER_METRE : std::max(glm::length(shape.Extents()), 0.05f);
+    const float radius = i_Request.IsSmall ? static_cast<float>(i_Pixels) / 2 / c_GAME_PIXELS_PER_METRE
+                                           : std::max(glm::length(shape.Extents()), 0.05f);
     const float distance = radius / std::tan(c_FIELD_OF_VIEW / 2 * c_DEG_TO_RAD);
     SceneObject* eye = stage->AddChild("Camera");
     eye->SetLocalEuler({i_Request.Pitch, 0, 0});
@@ -119,10 +123,12 @@ void drawSheet(const Request& i_Request)
     for (const std::string& model : i_Request.Models) {
         const MeshPtr mesh = Mesh::Load(model);
         const Vec3 size = mesh->LocalBounds().Size();
-        fmt::print("row {} column {}: {:<32} {:>6} triangles, {} materials, {:.2f} x {:.2f} x {:.2f} m\n", place / columns + 1,
-                   place % columns + 1, model, mesh->TriangleCount(), mesh->AllSections().size(), size.x, size.y, size.z);
+        fmt::print("row {} column {}: {:<32} {:>6} triangles, {} materials, {:.2f} x {:.2f} x {:.2f} m\n",
+                   place / columns + 1, place % columns + 1, model, mesh->TriangleCount(), mesh->AllSections().size(),
+                   size.x, size.y, size.z);
         for (const float turn : i_Request.Turns) {
-            sheet.Paste(photograph(i_Request, model, turn, cell, graphics), place % columns * cell, place / columns * cell);
+            sheet.Paste(photograph(i_Request, model, turn, cell, graphics), place % columns * cell,
+                        place / columns * cell);
             ++place;
         }
     }

@@ -12,7 +12,10 @@ constexpr int c_LARGEST_PACKED = 640;
 
 PerRun<Atlas> s_Shared;
 
-int cellSize(int i_Pixels) { return (i_Pixels + 2 * c_GUTTER + c_GRID - 1) / c_GRID * c_GRID; }
+int cellSize(int i_Pixels)
+{
+    return (i_Pixels + 2 * c_GUTTER + c_GRID - 1) / c_GRID * c_GRID;
+}
 
 /// The image with its outermost pixels drawn out into a gutter, so that filtering never picks up a neighbour.
 Bitmap withGutter(const Bitmap& i_Image)
@@ -20,14 +23,18 @@ Bitmap withGutter(const Bitmap& i_Image)
     Bitmap cell(cellSize(i_Image.Width), cellSize(i_Image.Height));
     for (int y = 0; y < cell.Height && !i_Image.Pixels.empty(); ++y) {
         for (int x = 0; x < cell.Width; ++x)
-            cell.At(x, y) = i_Image.At(std::clamp(x - c_GUTTER, 0, i_Image.Width - 1), std::clamp(y - c_GUTTER, 0, i_Image.Height - 1));
+            cell.At(x, y) = i_Image.At(std::clamp(x - c_GUTTER, 0, i_Image.Width - 1),
+                                       std::clamp(y - c_GUTTER, 0, i_Image.Height - 1));
     }
     return cell;
 }
 
 }  // namespace
 
-Atlas& Atlas::Shared() { return *s_Shared; }
+Atlas& Atlas::Shared()
+{
+    return *s_Shared;
+}
 
 TextureRegion Atlas::Add(const Bitmap& i_Image)
 {

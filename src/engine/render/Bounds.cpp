@@ -2,7 +2,10 @@
 
 namespace engine {
 
-void Bounds::Add(Vec3 i_Point) { Add(Bounds{i_Point, i_Point}); }
+void Bounds::Add(Vec3 i_Point)
+{
+    Add(Bounds{i_Point, i_Point});
+}
 
 void Bounds::Add(const Bounds& i_Other)
 {

@@ -22,12 +22,27 @@ Camera* Camera::Main()
     return found == cameras.rend() ? nullptr : *found;
 }
 
-void Camera::AttachHook() { Roster<Camera>::Join(this); }
-Camera::~Camera() { Roster<Camera>::Leave(this); }
+void Camera::AttachHook()
+{
+    Roster<Camera>::Join(this);
+}
+Camera::~Camera()
+{
+    Roster<Camera>::Leave(this);
+}
 
-int Camera::PixelWidth() const { return Screen::Width(); }
-int Camera::PixelHeight() const { return Screen::Height(); }
-float Camera::Aspect() const { return Screen::Aspect(); }
+int Camera::PixelWidth() const
+{
+    return Screen::Width();
+}
+int Camera::PixelHeight() const
+{
+    return Screen::Height();
+}
+float Camera::Aspect() const
+{
+    return Screen::Aspect();
+}
 
 Vec2 Camera::ViewSizeAt(float i_Distance) const
 {
@@ -35,8 +50,14 @@ Vec2 Camera::ViewSizeAt(float i_Distance) const
     return Vec2(Aspect(), 1) * (2 * (std::abs(half) < c_LEAST_VIEW ? c_LEAST_VIEW : half));
 }
 
-Vec3 Camera::WorldToScreenPoint(Vec3 i_Point) const { return WorldToViewportPoint(i_Point) * Vec3(Screen::Size(), 1); }
-Vec3 Camera::ScreenToWorldPoint(Vec3 i_Point) const { return ViewportToWorldPoint(i_Point / Vec3(Screen::Size(), 1)); }
+Vec3 Camera::WorldToScreenPoint(Vec3 i_Point) const
+{
+    return WorldToViewportPoint(i_Point) * Vec3(Screen::Size(), 1);
+}
+Vec3 Camera::ScreenToWorldPoint(Vec3 i_Point) const
+{
+    return ViewportToWorldPoint(i_Point / Vec3(Screen::Size(), 1));
+}
 
 Vec3 Camera::WorldToViewportPoint(Vec3 i_Point) const
 {

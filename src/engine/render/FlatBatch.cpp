@@ -25,7 +25,8 @@ void FlatBatch::Begin(eBlend i_Blend, float i_Glow, bool i_IsDepthTested)
     m_State = {nullptr, i_Blend, i_Glow, i_IsDepthTested};
 }
 
-void FlatBatch::AddTriangles(const TexturePtr& i_Page, std::span<const FlatVertex> i_Vertices, std::span<const std::uint32_t> i_Indices)
+void FlatBatch::AddTriangles(const TexturePtr& i_Page, std::span<const FlatVertex> i_Vertices,
+                             std::span<const std::uint32_t> i_Indices)
 {
     if (i_Indices.empty())
         return;

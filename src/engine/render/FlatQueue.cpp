@@ -28,7 +28,8 @@ void addBlob(FlatBatch& i_Batch, const View& i_View, const Bounds& i_Shape, cons
     if (!i_View.Sees({foot - area.Size.x, foot + area.Size.x}))
         return;
     i_Batch.SetTransform({Vec4(along, 0), Vec4(glm::cross(along, c_UP), 0), Vec4(0), Vec4(foot, 1)});
-    i_Batch.AddRect(Sprite::Blob()->Region(), area, {.Tint = c_BLOB_COLOR.WithAlpha(c_BLOB_COLOR.a * Clamp01(1 - box.Min.y / c_BLOB_FADE_HEIGHT))});
+    i_Batch.AddRect(Sprite::Blob()->Region(), area,
+                    {.Tint = c_BLOB_COLOR.WithAlpha(c_BLOB_COLOR.a * Clamp01(1 - box.Min.y / c_BLOB_FADE_HEIGHT))});
 }
 
 }  // namespace
@@ -54,7 +55,8 @@ const FlatBatch& FlatQueue::Gather(const Camera* i_Camera, const View& i_View)
         addBlobShadows(*i_Camera, i_View);
     for (const Entry& entry : m_Entries) {
         const Material* material = entry.Renderer->SharedMaterial().get();
-        m_Batch.Begin(material ? material->m_Blend : eBlend::Alpha, material ? material->m_Glow : 0, entry.Renderer->Space() == eDrawSpace::World);
+        m_Batch.Begin(material ? material->m_Blend : eBlend::Alpha, material ? material->m_Glow : 0,
+                      entry.Renderer->Space() == eDrawSpace::World);
         Guarded([&] { entry.Renderer->Fill(m_Batch, i_View); });
     }
     return m_Batch;

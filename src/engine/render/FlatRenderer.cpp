@@ -19,8 +19,14 @@ bool FlatRenderer::IsDrawnBy(const Camera* i_Camera) const
     return i_Camera == (m_Space == eDrawSpace::Camera ? m_Camera.Get() : nullptr);
 }
 
-void FlatRenderer::EnableHook() { Roster<FlatRenderer>::Join(this); }
-void FlatRenderer::DisableHook() { Roster<FlatRenderer>::Leave(this); }
+void FlatRenderer::EnableHook()
+{
+    Roster<FlatRenderer>::Join(this);
+}
+void FlatRenderer::DisableHook()
+{
+    Roster<FlatRenderer>::Leave(this);
+}
 
 const Sprite& FlatRenderer::ImageOr(SpritePtr (*i_Default)()) const
 {

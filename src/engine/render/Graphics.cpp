@@ -27,7 +27,8 @@ public:
         m_Device.BeginFrame();
         m_Cameras.clear();
         std::ranges::copy_if(Roster<Camera>::All(), std::back_inserter(m_Cameras), &Camera::IsLive);
-        std::ranges::sort(m_Cameras, {}, [](const Camera* i_Camera) { return std::pair(i_Camera->m_Depth, i_Camera->InstanceId()); });
+        std::ranges::sort(m_Cameras, {},
+                          [](const Camera* i_Camera) { return std::pair(i_Camera->m_Depth, i_Camera->InstanceId()); });
 
         if (m_Cameras.empty()) {
             bindOutput();
@@ -92,7 +93,10 @@ private:
 Graphics::Graphics() : m_Passes(std::make_unique<Passes>()) {}
 Graphics::~Graphics() = default;
 
-void Graphics::Draw() { m_Passes->DrawFrame(false); }
+void Graphics::Draw()
+{
+    m_Passes->DrawFrame(false);
+}
 
 void Graphics::DrawOffscreen()
 {
@@ -111,6 +115,9 @@ Bitmap Graphics::Capture()
     return frame;
 }
 
-Graphics::Stats Graphics::LastFrame() const { return m_Passes->Counts(); }
+Graphics::Stats Graphics::LastFrame() const
+{
+    return m_Passes->Counts();
+}
 
 }  // namespace engine

@@ -6,6 +6,9 @@ namespace engine {
 
 static PerRun<Lighting> s_Current;
 
-Lighting& Lighting::Current() { return *s_Current; }
+Lighting& Lighting::Current()
+{
+    return *s_Current;
+}
 
 }  // namespace engine

@@ -14,10 +14,22 @@ MaterialPtr make(SpritePtr i_Image, eBlend i_Blend, float i_Glow)
 
 }  // namespace
 
-MaterialPtr Material::Solid(SpritePtr i_Image) { return make(std::move(i_Image), eBlend::Opaque, 0); }
-MaterialPtr Material::Flat(SpritePtr i_Image) { return make(std::move(i_Image), eBlend::Alpha, 0); }
-MaterialPtr Material::Neon(SpritePtr i_Image) { return make(std::move(i_Image), eBlend::Alpha, 1); }
-MaterialPtr Material::Additive(SpritePtr i_Image) { return make(std::move(i_Image), eBlend::Additive, 0); }
+MaterialPtr Material::Solid(SpritePtr i_Image)
+{
+    return make(std::move(i_Image), eBlend::Opaque, 0);
+}
+MaterialPtr Material::Flat(SpritePtr i_Image)
+{
+    return make(std::move(i_Image), eBlend::Alpha, 0);
+}
+MaterialPtr Material::Neon(SpritePtr i_Image)
+{
+    return make(std::move(i_Image), eBlend::Alpha, 1);
+}
+MaterialPtr Material::Additive(SpritePtr i_Image)
+{
+    return make(std::move(i_Image), eBlend::Additive, 0);
+}
 
 void Material::SetTextureOffset(std::string_view i_Texture, Vec2 i_Offset)
 {

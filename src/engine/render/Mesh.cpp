@@ -7,7 +7,10 @@
 
 namespace engine {
 
-MeshPtr Mesh::Load(std::string_view i_Model) { return Blueprint::Load(i_Model).Whole; }
+MeshPtr Mesh::Load(std::string_view i_Model)
+{
+    return Blueprint::Load(i_Model).Whole;
+}
 
 const Mesh::Sections& Mesh::AllSections() const
 {
@@ -43,7 +46,8 @@ int Mesh::TriangleCount() const
     return static_cast<int>(count);
 }
 
-template <class T> std::vector<T> Mesh::read(T MeshVertex::*i_Field) const
+template <class T>
+std::vector<T> Mesh::read(T MeshVertex::*i_Field) const
 {
     std::vector<T> values;
     for (const MeshSection& section : AllSections()) {
@@ -53,7 +57,8 @@ template <class T> std::vector<T> Mesh::read(T MeshVertex::*i_Field) const
     return values;
 }
 
-template <class T> void Mesh::write(T MeshVertex::*i_Field, const std::vector<T>& i_Values)
+template <class T>
+void Mesh::write(T MeshVertex::*i_Field, const std::vector<T>& i_Values)
 {
     Require(std::ssize(i_Values) == VertexCount(), "Give a mesh one value for each of its vertices");
     auto next = i_Values.begin();
@@ -64,9 +69,21 @@ template <class T> void Mesh::write(T MeshVertex::*i_Field, const std::vector<T>
     ++m_Version;
 }
 
-std::vector<Vec2> Mesh::Uvs() const { return read(&MeshVertex::Uv); }
-void Mesh::SetUvs(const std::vector<Vec2>& i_Uvs) { write(&MeshVertex::Uv, i_Uvs); }
-std::vector<Color> Mesh::Colors() const { return read(&MeshVertex::Tint); }
-void Mesh::SetColors(const std::vector<Color>& i_Colors) { write(&MeshVertex::Tint, i_Colors); }
+std::vector<Vec2> Mesh::Uvs() const
+{
+    return read(&MeshVertex::Uv);
+}
+void Mesh::SetUvs(const std::vector<Vec2>& i_Uvs)
+{
+    write(&MeshVertex::Uv, i_Uvs);
+}
+std::vector<Color> Mesh::Colors() const
+{
+    return read(&MeshVertex::Tint);
+}
+void Mesh::SetColors(const std::vector<Color>& i_Colors)
+{
+    write(&MeshVertex::Tint, i_Colors);
+}
 
 }  // namespace engine

@@ -15,7 +15,13 @@ const Mesh* MeshRenderer::BlobShape() const
     return (m_Mesh && m_Mesh->Shadow() == eShadow::Blob ? m_Mesh : m_BlobShape).get();
 }
 
-void MeshRenderer::EnableHook() { Roster<MeshRenderer>::Join(this); }
-void MeshRenderer::DisableHook() { Roster<MeshRenderer>::Leave(this); }
+void MeshRenderer::EnableHook()
+{
+    Roster<MeshRenderer>::Join(this);
+}
+void MeshRenderer::DisableHook()
+{
+    Roster<MeshRenderer>::Leave(this);
+}
 
 }  // namespace engine

@@ -82,7 +82,9 @@ void ParticleSystem::Simulate(float i_Seconds, bool i_Restart)
 
 bool ParticleSystem::IsAlive() const
 {
-    return std::ranges::any_of(familyOf(*this), [](const ParticleSystem* i_System) { return i_System->m_IsEmitting || !i_System->m_Particles.empty(); });
+    return std::ranges::any_of(familyOf(*this), [](const ParticleSystem* i_System) {
+        return i_System->m_IsEmitting || !i_System->m_Particles.empty();
+    });
 }
 
 void ParticleSystem::Emit(int i_Count)
@@ -133,8 +135,10 @@ void ParticleSystem::Fill(FlatBatch& i_Batch, const View& i_View)
             size.y += glm::length(onScreen) * m_Stretch;
         }
         const float cos = std::cos(angle), sin = std::sin(angle);
-        i_Batch.SetTransform({right * cos + up * sin, up * cos - right * sin, Vec4(0), toWorld * Vec4(particle.Position, 1)});
-        i_Batch.AddRect(image, {-size / 2.0f, size}, {.Tint = particle.Tint * m_ColorOverLife.Evaluate(life) * MaterialTint()});
+        i_Batch.SetTransform(
+            {right * cos + up * sin, up * cos - right * sin, Vec4(0), toWorld * Vec4(particle.Position, 1)});
+        i_Batch.AddRect(image, {-size / 2.0f, size},
+                        {.Tint = particle.Tint * m_ColorOverLife.Evaluate(life) * MaterialTint()});
     }
 }
 
@@ -194,6 +198,9 @@ void ParticleSystem::emitOver(float i_Seconds)
     }
 }
 
-float ParticleSystem::worldScale() const { return glm::length(Owner()->WorldMatrix()[1]); }
+float ParticleSystem::worldScale() const
+{
+    return glm::length(Owner()->WorldMatrix()[1]);
+}
 
 }  // namespace engine

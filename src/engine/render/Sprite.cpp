@@ -13,7 +13,8 @@ constexpr int c_ROUND_SIZE = 128;
 
 PerRun<std::map<std::string, SpritePtr, std::less<>>> s_Sprites;
 
-template <class Make> SpritePtr cached(std::string_view i_Name, Make i_Make)
+template <class Make>
+SpritePtr cached(std::string_view i_Name, Make i_Make)
 {
     const auto found = s_Sprites->find(i_Name);
     return found != s_Sprites->end() ? found->second : s_Sprites->emplace(i_Name, i_Make()).first->second;
@@ -34,7 +35,8 @@ SpritePtr radial(std::string_view i_Name, int i_Size, float i_Border, float (*i_
         return Atlas::Shared().Add(bitmap);
     };
     return cached(i_Name, [&] {
-        return std::make_shared<Sprite>(std::string(i_Name), Vec2(i_Size), Sprite::Margins{i_Border, i_Border, i_Border, i_Border}, rasterise);
+        return std::make_shared<Sprite>(std::string(i_Name), Vec2(i_Size),
+                                        Sprite::Margins{i_Border, i_Border, i_Border, i_Border}, rasterise);
     });
 }
 
@@ -44,16 +46,18 @@ SpritePtr Sprite::Load(std::string_view i_Name)
 {
     return cached(i_Name, [&] {
         const Svg svg("sprites/" + std::string(i_Name) + ".svg");
-        return std::make_shared<Sprite>(std::string(i_Name), svg.Size(), svg.Border(), [svg, isPattern = i_Name.starts_with(k_PatternFolder)] {
-            return isPattern ? TextureRegion{std::make_shared<Texture>(svg.Rasterise(), Texture::eKind::Pattern)}
-                             : Atlas::Shared().Add(svg.Rasterise());
-        });
+        return std::make_shared<Sprite>(
+            std::string(i_Name), svg.Size(), svg.Border(), [svg, isPattern = i_Name.starts_with(k_PatternFolder)] {
+                return isPattern ? TextureRegion{std::make_shared<Texture>(svg.Rasterise(), Texture::eKind::Pattern)}
+                                 : Atlas::Shared().Add(svg.Rasterise());
+            });
     });
 }
 
 SpritePtr Sprite::FromTexture(TexturePtr i_Texture)
 {
-    return std::make_shared<Sprite>("", Vec2(i_Texture->Width(), i_Texture->Height()), Margins{}, [i_Texture] { return TextureRegion{i_Texture}; });
+    return std::make_shared<Sprite>("", Vec2(i_Texture->Width(), i_Texture->Height()), Margins{},
+                                    [i_Texture] { return TextureRegion{i_Texture}; });
 }
 
 SpritePtr Sprite::White()
@@ -64,7 +68,8 @@ SpritePtr Sprite::White()
 SpritePtr Sprite::Disc()
 {
     // It ends short of the square, so that its rim is smoothed by the texture and not cut by the quad.
-    return radial("<disc>", c_ROUND_SIZE, c_ROUND_SIZE / 2 - 1, [](float i_Distance) { return (0.95f - i_Distance) * c_ROUND_SIZE / 3; });
+    return radial("<disc>", c_ROUND_SIZE, c_ROUND_SIZE / 2 - 1,
+                  [](float i_Distance) { return (0.95f - i_Distance) * c_ROUND_SIZE / 3; });
 }
 
 SpritePtr Sprite::Glow()
@@ -77,7 +82,8 @@ SpritePtr Sprite::Glow()
 
 SpritePtr Sprite::Blob()
 {
-    return radial("<blob>", c_ROUND_SIZE, 0, [](float i_Distance) { return 1 - glm::smoothstep(0.4f, 1.0f, i_Distance); });
+    return radial("<blob>", c_ROUND_SIZE, 0,
+                  [](float i_Distance) { return 1 - glm::smoothstep(0.4f, 1.0f, i_Distance); });
 }
 
 Sprite::Sprite(std::string i_Name, Vec2 i_Size, Margins i_Border, std::function<TextureRegion()> i_Rasterise)

@@ -14,7 +14,10 @@ Bounds SpriteRenderer::LocalBounds() const
     return {Vec3(-m_Pivot * Size(), 0), Vec3((1.0f - m_Pivot) * Size(), 0)};
 }
 
-Bounds SpriteRenderer::WorldBounds() const { return LocalBounds().Transformed(Owner()->WorldMatrix()); }
+Bounds SpriteRenderer::WorldBounds() const
+{
+    return LocalBounds().Transformed(Owner()->WorldMatrix());
+}
 
 void SpriteRenderer::Fill(FlatBatch& i_Batch, const View& i_View)
 {
@@ -22,7 +25,8 @@ void SpriteRenderer::Fill(FlatBatch& i_Batch, const View& i_View)
     if (!m_Sprite || m_Color.a <= 0 || !i_View.Sees(LocalBounds().Transformed(toWorld)))
         return;
     i_Batch.SetTransform(toWorld);
-    i_Batch.AddSliced(*m_Sprite, {-m_Pivot * Size(), Size()}, 1 / Sprite::c_PIXELS_PER_UNIT, {.Tint = m_Color * MaterialTint()});
+    i_Batch.AddSliced(*m_Sprite, {-m_Pivot * Size(), Size()}, 1 / Sprite::c_PIXELS_PER_UNIT,
+                      {.Tint = m_Color * MaterialTint()});
 }
 
 }  // namespace engine

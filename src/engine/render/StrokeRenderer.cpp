@@ -6,8 +6,8 @@ namespace {
 constexpr float c_SAME_POINT = 1e-4f;
 constexpr float c_LONGEST_MITRE = 2;
 
-/// The offset of one unit to the ribbon's side at a point. Where the way doubles back, as a pendulum's does, the ribbon folds
-/// flat instead of twisting.
+/// The offset of one unit to the ribbon's side at a point. Where the way doubles back, as a pendulum's does, the ribbon
+/// folds flat instead of twisting.
 Vec3 sideAt(Vec3 i_In, Vec3 i_Out, Vec3 i_Facing, Vec3 i_SideBefore)
 {
     const Vec3 before = Normalized(glm::cross(i_In, i_Facing));
@@ -27,7 +27,9 @@ void StrokeRenderer::Fill(FlatBatch& i_Batch, const View& i_View)
     const bool isLoop = Trace(points);
     if (isLoop && !points.empty())
         points.push_back(points.front());
-    points.erase(std::unique(points.begin(), points.end(), [](Vec3 i_A, Vec3 i_B) { return glm::distance(i_A, i_B) < c_SAME_POINT; }), points.end());
+    points.erase(std::unique(points.begin(), points.end(),
+                             [](Vec3 i_A, Vec3 i_B) { return glm::distance(i_A, i_B) < c_SAME_POINT; }),
+                 points.end());
     if (points.size() < 2)
         return;
 
@@ -53,7 +55,8 @@ void StrokeRenderer::Fill(FlatBatch& i_Batch, const View& i_View)
         Color tint = Lerp(m_StartColor, m_EndColor, along) * MaterialTint();
         tint.a *= Clamp01(2 * halfWidth);
 
-        quad = {quad[3], quad[2], FlatVertex{points[i] + side * (reach * pixel), image.Uv({along, 1}), tint, {reach, reach}},
+        quad = {quad[3], quad[2],
+                FlatVertex{points[i] + side * (reach * pixel), image.Uv({along, 1}), tint, {reach, reach}},
                 FlatVertex{points[i] - side * (reach * pixel), image.Uv({along, 0}), tint, {-reach, reach}}};
         if (i > 0)
             i_Batch.AddQuad(image.Page, quad);

@@ -17,7 +17,8 @@ constexpr float c_LARGEST_SIDE = 4096;
 /// The rasteriser would leave these out without a word.
 bool isUndrawable(const pugi::xml_node& i_Node)
 {
-    constexpr std::array<std::string_view, 7> k_Elements{"text", "use", "filter", "clipPath", "mask", "pattern", "image"};
+    constexpr std::array<std::string_view, 7> k_Elements{"text", "use",     "filter", "clipPath",
+                                                         "mask", "pattern", "image"};
     return std::ranges::find(k_Elements, i_Node.name()) != k_Elements.end();
 }
 
@@ -48,16 +49,21 @@ Svg::Svg(std::string i_Asset) : m_Asset(std::move(i_Asset)), m_Text(Assets::Read
 Bitmap Svg::Rasterise() const
 {
     const Vec2Int size(m_Size);
-    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(SDL_RWFromConstMem(m_Text.data(), static_cast<int>(m_Text.size())), SDL_RWclose);
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(IMG_LoadSVG_RW(source.get()), SDL_FreeSurface);
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(
+        SDL_RWFromConstMem(m_Text.data(), static_cast<int>(m_Text.size())), SDL_RWclose);
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(IMG_LoadSVG_RW(source.get()),
+                                                                           SDL_FreeSurface);
     if (!surface)
         fail(SDL_GetError());
 
     Bitmap bitmap(size.x, size.y);
     for (int y = 0; y < std::min(size.y, surface->h); ++y) {
-        const auto* row = reinterpret_cast<const Pixel*>(static_cast<const std::byte*>(surface->pixels) + y * surface->pitch);
+        const auto* row =
+            reinterpret_cast<const Pixel*>(static_cast<const std::byte*>(surface->pixels) + y * surface->pitch);
         for (int x = 0; x < std::min(size.x, surface->w); ++x) {
-            const auto scaled = [&](int i_Channel) { return static_cast<std::uint8_t>((i_Channel * row[x].A + 127) / 255); };
+            const auto scaled = [&](int i_Channel) {
+                return static_cast<std::uint8_t>((i_Channel * row[x].A + 127) / 255);
+            };
             bitmap.At(x, y) = {scaled(row[x].R), scaled(row[x].G), scaled(row[x].B), row[x].A};
         }
     }

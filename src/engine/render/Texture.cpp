@@ -23,8 +23,9 @@ void Bitmap::Paste(const Bitmap& i_Source, int i_X, int i_Y)
 
 bool Bitmap::SavePng(const std::string& i_Path) const
 {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(Pixels.data()), Width, Height, 32,
-                                                              Width * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(Pixels.data()), Width, Height, 32,
+                                           Width * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32);
     const bool isSaved = surface && IMG_SavePNG(surface, i_Path.c_str()) == 0;
     SDL_FreeSurface(surface);
     return isSaved;

@@ -9,7 +9,8 @@ View::View(const Mat4& i_Pose, const Mat4& i_Projection, Vec2 i_Pixels)
       m_PixelSizeAtUnitW(2 / (i_Projection[1][1] * i_Pixels.y))
 {
     const Mat4 rows = glm::transpose(m_WorldToClip);
-    m_Planes = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1], rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};
+    m_Planes = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
+                rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};
 }
 
 View View::Overlay(Vec2 i_Pixels)

@@ -11,8 +11,8 @@ constexpr int c_GLOW_ROWS = 240;
 }  // namespace
 
 Bloom::Bloom(Device& i_Device)
-    : m_Device(i_Device), m_Gather(c_COVER_VERTEX, c_GLOW_GATHER_FRAGMENT), m_Blur(c_COVER_VERTEX, c_GLOW_BLUR_FRAGMENT),
-      m_Compose(c_COVER_VERTEX, c_COMPOSE_FRAGMENT)
+    : m_Device(i_Device), m_Gather(c_COVER_VERTEX, c_GLOW_GATHER_FRAGMENT),
+      m_Blur(c_COVER_VERTEX, c_GLOW_BLUR_FRAGMENT), m_Compose(c_COVER_VERTEX, c_COMPOSE_FRAGMENT)
 {}
 
 void Bloom::Gather(GLuint i_Scene, Vec2Int i_Size)

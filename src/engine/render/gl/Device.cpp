@@ -43,7 +43,8 @@ int levelsOf(const Texture& i_Texture)
     switch (i_Texture.Kind()) {
     case Texture::eKind::Stream: return 1;
     case Texture::eKind::Atlas: return Atlas::c_LEVELS;
-    default: return static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(i_Texture.Width(), i_Texture.Height()))));
+    default:
+        return static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(i_Texture.Width(), i_Texture.Height()))));
     }
 }
 
@@ -169,7 +170,8 @@ Triangles::Triangles(GLsizei i_Stride, std::initializer_list<Attribute> i_Attrib
     }
 }
 
-void Triangles::Upload(std::span<const std::byte> i_Vertices, std::span<const std::uint32_t> i_Indices, GLenum i_Usage) const
+void Triangles::Upload(std::span<const std::byte> i_Vertices, std::span<const std::uint32_t> i_Indices,
+                       GLenum i_Usage) const
 {
     glBindVertexArray(Layout);
     glBindBuffer(GL_ARRAY_BUFFER, Vertices);

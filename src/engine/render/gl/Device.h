@@ -12,7 +12,8 @@
 /// Thin owners of OpenGL ES objects. All need the context to be current, also when they are destroyed.
 namespace engine::gl {
 
-template <void (*Create)(GLsizei, GLuint*), void (*Delete)(GLsizei, const GLuint*)> class Object {
+template <void (*Create)(GLsizei, GLuint*), void (*Delete)(GLsizei, const GLuint*)>
+class Object {
 public:
     Object() { Create(1, &m_Name); }
     Object(Object&& i_Other) noexcept : m_Name(std::exchange(i_Other.m_Name, 0)) {}

@@ -5,7 +5,10 @@
 namespace engine::gl {
 namespace {
 
-void setSwitch(GLenum i_Switch, bool i_IsOn) { (i_IsOn ? glEnable : glDisable)(i_Switch); }
+void setSwitch(GLenum i_Switch, bool i_IsOn)
+{
+    (i_IsOn ? glEnable : glDisable)(i_Switch);
+}
 
 void setClip(const std::optional<Rect>& i_Clip, Vec2 i_Pixels)
 {

@@ -53,7 +53,8 @@ void MeshPass::Draw(const View& i_View)
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
     for (auto first = m_Items.begin(); first != m_Items.end();) {
-        const auto end = std::find_if(first, m_Items.end(), [&](const MeshItem& i_Item) { return i_Item.Surface != first->Surface; });
+        const auto end = std::find_if(first, m_Items.end(),
+                                      [&](const MeshItem& i_Item) { return i_Item.Surface != first->Surface; });
         use(*first->Surface);
         m_Stream.Draw({first, end});
         first = end;
@@ -101,7 +102,8 @@ void MeshPass::use(const Material& i_Material)
     program.Set("uIsOpaque", isOpaque ? 1.0f : 0.0f);
     if (i_Material.m_Image) {
         const TextureRegion& image = i_Material.m_Image->Region();
-        const Vec2 offset = i_Material.TextureOffset() + Vec2(glm::fract(glm::dvec2(i_Material.m_Scroll) * Time::Now()));
+        const Vec2 offset =
+            i_Material.TextureOffset() + Vec2(glm::fract(glm::dvec2(i_Material.m_Scroll) * Time::Now()));
         program.Set("uUvTransform", Vec4(image.UvMax - image.UvMin, image.Uv(offset)));
         m_Device.BindTexture(image.Page);
     }

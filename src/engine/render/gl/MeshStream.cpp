@@ -9,7 +9,10 @@ namespace {
 constexpr std::size_t c_MERGE_LIMIT = 1200;
 constexpr GLuint c_FIRST_INSTANCE_LOCATION = 5;
 
-bool isMirrored(const MeshItem& i_Item) { return glm::determinant(glm::mat3(i_Item.ToWorld)) < 0; }
+bool isMirrored(const MeshItem& i_Item)
+{
+    return glm::determinant(glm::mat3(i_Item.ToWorld)) < 0;
+}
 
 }  // namespace
 
@@ -19,7 +22,8 @@ void MeshStream::Draw(std::span<const MeshItem> i_Items)
 {
     for (auto first = i_Items.begin(); first != i_Items.end();) {
         const MeshSection& section = *first->Section;
-        const auto end = std::find_if(first, i_Items.end(), [&](const MeshItem& i_Item) { return i_Item.Section != &section; });
+        const auto end =
+            std::find_if(first, i_Items.end(), [&](const MeshItem& i_Item) { return i_Item.Section != &section; });
         const bool isFew = section.Vertices.size() * static_cast<std::size_t>(end - first) <= c_MERGE_LIMIT;
         for (const MeshItem& item : std::span(first, end)) {
             if (isFew || isMirrored(item))
@@ -58,7 +62,8 @@ Triangles MeshStream::makeTriangles() const
     for (GLuint row = 0; row < sizeof(Instance) / sizeof(Vec4); ++row) {
         const GLuint location = c_FIRST_INSTANCE_LOCATION + row;
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<const void*>(row * sizeof(Vec4)));
+        glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                              reinterpret_cast<const void*>(row * sizeof(Vec4)));
         glVertexAttribDivisor(location, 1);
     }
     return triangles;
@@ -79,7 +84,8 @@ void MeshStream::bind(const MeshItem& i_Item)
 void MeshStream::drawInstances(std::size_t i_IndexCount)
 {
     glBindBuffer(GL_ARRAY_BUFFER, m_InstanceBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_Instances.size() * sizeof(Instance)), m_Instances.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_Instances.size() * sizeof(Instance)), m_Instances.data(),
+                 GL_STREAM_DRAW);
     m_Device.Draw(0, i_IndexCount, m_Instances.size());
     m_Instances.clear();
 }
@@ -90,7 +96,8 @@ void MeshStream::merge(const MeshItem& i_Item)
     const glm::mat3 turn(i_Item.ToWorld);
     const Vec3 origin(i_Item.ToWorld[3]);
     for (const MeshVertex& vertex : i_Item.Section->Vertices)
-        m_Vertices.push_back({turn * vertex.Position + origin, turn * vertex.Normal, vertex.Uv, vertex.Tint * i_Item.Tint, vertex.Finish});
+        m_Vertices.push_back({turn * vertex.Position + origin, turn * vertex.Normal, vertex.Uv,
+                              vertex.Tint * i_Item.Tint, vertex.Finish});
 
     const auto& indices = i_Item.Section->Indices;
     const auto moved = [first](std::uint32_t i_Index) { return first + i_Index; };

@@ -1,6 +1,7 @@
 #pragma once
 
-/// Colours are lit as they are authored, without a linear space: it is cheap, and keeps them as saturated as they were chosen.
+/// Colours are lit as they are authored, without a linear space: it is cheap, and keeps them as saturated as they were
+/// chosen.
 namespace engine::gl {
 
 /// The inputs of both shaders that draw meshes; see MeshStream.

@@ -31,7 +31,8 @@ Bounds widened(const Bounds& i_Ground, float i_By)
 }  // namespace
 
 ShadowMap::ShadowMap(Device& i_Device, MeshStream& i_Stream)
-    : m_Device(i_Device), m_Stream(i_Stream), m_Cast(c_CASTER_VERTEX, c_CASTER_FRAGMENT), m_Blur(c_COVER_VERTEX, c_SHADOW_BLUR_FRAGMENT)
+    : m_Device(i_Device), m_Stream(i_Stream), m_Cast(c_CASTER_VERTEX, c_CASTER_FRAGMENT),
+      m_Blur(c_COVER_VERTEX, c_SHADOW_BLUR_FRAGMENT)
 {}
 
 void ShadowMap::Update(const View& i_View)
@@ -47,15 +48,16 @@ void ShadowMap::Update(const View& i_View)
     }
 }
 
-/// Casters that came or went count at once. Of those that moved, only the one that has strayed furthest does: each redrawn
-/// patch costs, and the others' turn comes in the next frames.
+/// Casters that came or went count at once. Of those that moved, only the one that has strayed furthest does: each
+/// redrawn patch costs, and the others' turn comes in the next frames.
 Bounds ShadowMap::findChanges(const View& i_View)
 {
     Bounds changed;
     const auto record = [&](Caster& o_Caster, const MeshRenderer& i_Renderer) {
         changed.Add(footprint(o_Caster.Box));
         const Mat4 toWorld = i_Renderer.Owner()->DrawMatrix();
-        o_Caster = {i_Renderer.SharedMesh(), toWorld, i_Renderer.SharedMesh()->LocalBounds().Transformed(toWorld), true};
+        o_Caster = {i_Renderer.SharedMesh(), toWorld, i_Renderer.SharedMesh()->LocalBounds().Transformed(toWorld),
+                    true};
         changed.Add(footprint(o_Caster.Box));
     };
     const MeshRenderer* furthest = nullptr;
@@ -79,12 +81,11 @@ Bounds ShadowMap::findChanges(const View& i_View)
     }
     if (furthest)
         record(m_Casters[furthest], *furthest);
-    std::erase_if(m_Casters, [&](auto& i_Entry) {
-        const bool isGone = !std::exchange(i_Entry.second.IsPresent, false);
-        if (isGone)
-            changed.Add(footprint(i_Entry.second.Box));
-        return isGone;
-    });
+    for (auto& [renderer, caster] : m_Casters) {
+        if (!std::exchange(caster.IsPresent, false))
+            changed.Add(footprint(std::exchange(caster, {}).Box));
+    }
+    std::erase_if(m_Casters, [](const auto& i_Entry) { return !i_Entry.second.Shape; });
     return changed;
 }
 
@@ -102,7 +103,8 @@ Bounds ShadowMap::footprint(const Bounds& i_Box) const
 Mat4 ShadowMap::projection(Vec2 i_Slant) const
 {
     const Vec2 scale = 1.0f / Vec2(m_Area.Size().x, m_Area.Size().z);
-    return {Vec4(scale.x, 0, 0, 0), Vec4(i_Slant * scale, 0, 0), Vec4(0, scale.y, 0, 0), Vec4(-Vec2(m_Area.Min.x, m_Area.Min.z) * scale, 0, 1)};
+    return {Vec4(scale.x, 0, 0, 0), Vec4(i_Slant * scale, 0, 0), Vec4(0, scale.y, 0, 0),
+            Vec4(-Vec2(m_Area.Min.x, m_Area.Min.z) * scale, 0, 1)};
 }
 
 void ShadowMap::fitArea()

@@ -9,9 +9,9 @@ class MeshRenderer;
 
 namespace engine::gl {
 
-/// The soft shadows of all that stays in place, as one blurred picture of the ground, redrawn only where casters change.
-/// Everything is projected on the ground along the key light: red is how much of the light is blocked, green that times the
-/// blocker's height. Blue is what stands straight above, and darkens the ground round its foot.
+/// The soft shadows of all that stays in place, as one blurred picture of the ground, redrawn only where casters
+/// change. Everything is projected on the ground along the key light: red is how much of the light is blocked, green
+/// that times the blocker's height. Blue is what stands straight above, and darkens the ground round its foot.
 class ShadowMap {
 public:
     static constexpr float c_HEIGHT = 8;  ///< The height that a full green stands for.

@@ -13,7 +13,8 @@ const Blueprint& Blueprint::Load(std::string_view i_Model, const Repaint& i_Repa
     for (const auto& [name, color] : i_Repaint)
         key += " " + name + color.ToHex();
     const auto found = s_Blueprints->find(key);
-    return found != s_Blueprints->end() ? found->second : s_Blueprints->emplace(key, ReadModel(i_Model, i_Repaint)).first->second;
+    return found != s_Blueprints->end() ? found->second
+                                        : s_Blueprints->emplace(key, ReadModel(i_Model, i_Repaint)).first->second;
 }
 
 }  // namespace engine

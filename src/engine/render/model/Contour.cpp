@@ -13,8 +13,14 @@ constexpr float c_LEAST_BEND = 0.01f;
 constexpr float c_SAME_POINT = 1e-5f;
 constexpr float c_LONGEST_MITRE = 3;
 
-float cross(Vec2 i_A, Vec2 i_B) { return i_A.x * i_B.y - i_A.y * i_B.x; }
-Vec2 rightOf(Vec2 i_Direction) { return {i_Direction.y, -i_Direction.x}; }
+float wedge(Vec2 i_A, Vec2 i_B)
+{
+    return i_A.x * i_B.y - i_A.y * i_B.x;
+}
+Vec2 rightOf(Vec2 i_Direction)
+{
+    return {i_Direction.y, -i_Direction.x};
+}
 
 /// The two sides that meet at a corner, and the arc that joins them.
 struct Bend {
@@ -75,16 +81,16 @@ bool isClockwise(const std::vector<Corner>& i_Corners)
 {
     float area = 0;
     for (std::size_t i = 0; i < i_Corners.size(); ++i)
-        area += cross(i_Corners[i].Position, i_Corners[(i + 1) % i_Corners.size()].Position);
+        area += wedge(i_Corners[i].Position, i_Corners[(i + 1) % i_Corners.size()].Position);
     return area < 0;
 }
 
 bool isEar(const std::vector<Vec2>& i_Polygon, const std::vector<std::uint32_t>& i_Left, Vec2 i_A, Vec2 i_B, Vec2 i_C)
 {
-    return cross(i_B - i_A, i_C - i_B) > 0 && std::ranges::none_of(i_Left, [&](std::uint32_t i_Index) {
+    return wedge(i_B - i_A, i_C - i_B) > 0 && std::ranges::none_of(i_Left, [&](std::uint32_t i_Index) {
                const Vec2 p = i_Polygon[i_Index];
-               return p != i_A && p != i_B && p != i_C && cross(i_B - i_A, p - i_A) >= 0 &&
-                      cross(i_C - i_B, p - i_B) >= 0 && cross(i_A - i_C, p - i_C) >= 0;
+               return p != i_A && p != i_B && p != i_C && wedge(i_B - i_A, p - i_A) >= 0 &&
+                      wedge(i_C - i_B, p - i_B) >= 0 && wedge(i_A - i_C, p - i_C) >= 0;
            });
 }
 
@@ -105,7 +111,7 @@ Contour TraceContour(std::vector<Corner> i_Corners, bool i_IsClosed)
         const Vec2 before = rightOf(bend.In), after = rightOf(bend.Out);
         const Vec2 mitre = (before + after) / std::max(1 + glm::dot(before, after), 1 / c_LONGEST_MITRE);
         if (bend.IsRounded()) {
-            const float reach = cross(bend.In, bend.Out) > 0 ? bend.Radius() : std::numeric_limits<float>::max();
+            const float reach = wedge(bend.In, bend.Out) > 0 ? bend.Radius() : std::numeric_limits<float>::max();
             for (int step = 0, steps = bend.Steps(); step <= steps; ++step) {
                 const float turned = bend.Angle * static_cast<float>(step) / static_cast<float>(steps);
                 contour.push_back({bend.Point(turned), rightOf(bend.Direction(turned)), mitre, reach});

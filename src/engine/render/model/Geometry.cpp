@@ -7,10 +7,14 @@ namespace {
 
 constexpr float c_TURN = 2 * c_PI;
 
-float fraction(std::size_t i_Part, std::size_t i_Whole) { return static_cast<float>(i_Part) / static_cast<float>(i_Whole); }
+float fraction(std::size_t i_Part, std::size_t i_Whole)
+{
+    return static_cast<float>(i_Part) / static_cast<float>(i_Whole);
+}
 
 /// Adds a lattice of points and the triangles between them.
-template <class F> void addLattice(Geometry& i_Geometry, std::size_t i_Rows, std::size_t i_Columns, F i_PointAt)
+template <class F>
+void addLattice(Geometry& i_Geometry, std::size_t i_Rows, std::size_t i_Columns, F i_PointAt)
 {
     const auto width = static_cast<std::uint32_t>(i_Columns);
     for (std::size_t row = 0; row < i_Rows; ++row) {
@@ -95,8 +99,8 @@ Geometry Geometry::Prism(const Contour& i_Outline, float i_Depth, float i_Bevel)
 {
     Geometry prism;
     const float half = i_Depth / 2, bevel = std::min(i_Bevel, half);
-    const Contour side =
-        TraceContour({{{-i_Depth, -half, 0}}, {{0, -half, 0}, bevel}, {{0, half, 0}, bevel}, {{-i_Depth, half, 0}}}, false);
+    const Contour side = TraceContour(
+        {{{-i_Depth, -half, 0}}, {{0, -half, 0}, bevel}, {{0, half, 0}, bevel}, {{-i_Depth, half, 0}}}, false);
     if (i_Outline.empty() || side.size() < 4)
         return prism;
     // The side's first and last points lie within the caps.

@@ -15,17 +15,25 @@ constexpr std::string_view k_SharedPalette = "palette";
 constexpr int c_DEEPEST_NESTING = 48;
 constexpr int c_MOST_COPIES = 1000;
 constexpr std::array k_FileKeys{"looks", "parts", "shadow"};
-constexpr std::array k_NodeKeys{"name", "active", "at", "rotate", "scale", "shape", "children", "use", "include", "palette", "only", "mirror", "repeat", "note"};
+constexpr std::array k_NodeKeys{"name", "active",  "at",      "rotate", "scale",  "shape",  "children",
+                                "use",  "include", "palette", "only",   "mirror", "repeat", "note"};
 
 PerRun<std::map<std::string, Json, std::less<>>> s_Files;
 
-std::string assetOf(std::string_view i_Model) { return "models/" + std::string(i_Model) + ".json"; }
-std::string_view withoutLook(std::string_view i_Model) { return i_Model.substr(0, i_Model.find(':')); }
+std::string assetOf(std::string_view i_Model)
+{
+    return "models/" + std::string(i_Model) + ".json";
+}
+std::string_view withoutLook(std::string_view i_Model)
+{
+    return i_Model.substr(0, i_Model.find(':'));
+}
 
 const Json& loadFile(std::string_view i_Model)
 {
     const auto found = s_Files->find(i_Model);
-    return found != s_Files->end() ? found->second : s_Files->emplace(i_Model, Assets::LoadJson(assetOf(i_Model))).first->second;
+    return found != s_Files->end() ? found->second
+                                   : s_Files->emplace(i_Model, Assets::LoadJson(assetOf(i_Model))).first->second;
 }
 
 Vec3 vectorOr(const Json& i_Node, std::string_view i_Key, Vec3 i_Default)
@@ -34,7 +42,10 @@ Vec3 vectorOr(const Json& i_Node, std::string_view i_Key, Vec3 i_Default)
     return value ? ReadVector(*value) : i_Default;
 }
 
-Mat4 scaling(Vec3 i_Scale) { return ComposeMatrix(c_ZERO, c_IDENTITY, i_Scale); }
+Mat4 scaling(Vec3 i_Scale)
+{
+    return ComposeMatrix(c_ZERO, c_IDENTITY, i_Scale);
+}
 
 Mat4 readTransform(const Json& i_Node)
 {
@@ -137,7 +148,8 @@ bool isInLook(const Json& i_Node, const Scope& i_Scope)
 std::vector<Vec3> readFlips(const Json& i_Node)
 {
     const std::string axes = i_Node.Find("mirror") ? i_Node["mirror"].AsText() : "";
-    i_Node.Expect(axes.find_first_not_of("xyz") == std::string::npos && axes.size() <= 3, "mirror", "must be axes, such as x or xz");
+    i_Node.Expect(axes.find_first_not_of("xyz") == std::string::npos && axes.size() <= 3, "mirror",
+                  "must be axes, such as x or xz");
     std::vector<Vec3> flips{c_ONE};
     for (const char axis : axes) {
         for (Vec3 flip : std::vector(flips)) {
@@ -165,7 +177,8 @@ Blueprint Reader::Read(std::string_view i_Model, const Repaint& i_Repaint)
     for (std::size_t node = 0; node < m_Model.Nodes.size(); ++node) {
         // One blob serves the whole model, not one for each limb.
         if (!m_PiecesByNode[node].empty())
-            m_Model.Nodes[node].Shapes = meshOf(std::move(m_PiecesByNode[node]), shadow == eShadow::Blob ? eShadow::None : shadow);
+            m_Model.Nodes[node].Shapes =
+                meshOf(std::move(m_PiecesByNode[node]), shadow == eShadow::Blob ? eShadow::None : shadow);
     }
     m_Model.Whole = meshOf(std::move(m_AllPieces), shadow);
     return std::move(m_Model);
@@ -202,7 +215,7 @@ void Reader::readNode(const Json& i_Node, Scope i_Scope)
         i_Scope.Colors = &colors;
     }
     i_Scope.Coat.Read(i_Node);
-    for (const Vec3 flip : readFlips(i_Node)) {
+    for (const Vec3& flip : readFlips(i_Node)) {
         Scope image = i_Scope.Moved(scaling(flip));
         image.Flip *= flip;
         readRepeats(i_Node, oneOrMany(i_Node.Find("repeat")), image);
@@ -222,7 +235,8 @@ void Reader::readRepeats(const Json& i_Node, std::span<const Json> i_Repeats, co
     const bool isOutermost = i_Repeats.size() == oneOrMany(i_Node.Find("repeat")).size();
     for (int i = 0; i < count; ++i) {
         const auto times = static_cast<float>(i);
-        Scope copy = i_Scope.Moved(ComposeMatrix(vectorOr(repeat, "step", c_ZERO) * times, Euler(vectorOr(repeat, "turn", c_ZERO) * times), c_ONE));
+        Scope copy = i_Scope.Moved(ComposeMatrix(vectorOr(repeat, "step", c_ZERO) * times,
+                                                 Euler(vectorOr(repeat, "turn", c_ZERO) * times), c_ONE));
         copy.Copy = (isOutermost ? 0 : i_Scope.Copy * count) + i;
         if (!colors.empty())
             copy.Coat.Bottom = &colors[i % colors.size()];

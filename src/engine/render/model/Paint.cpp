@@ -16,7 +16,8 @@ PerRun<std::vector<MaterialPtr>> s_Materials;
 MaterialPtr sharedMaterial(const SpritePtr& i_Image, eBlend i_Blend, float i_Glow, Vec2 i_Scroll)
 {
     for (const MaterialPtr& known : *s_Materials) {
-        if (known->m_Image == i_Image && known->m_Blend == i_Blend && known->m_Glow == i_Glow && known->m_Scroll == i_Scroll)
+        if (known->m_Image == i_Image && known->m_Blend == i_Blend && known->m_Glow == i_Glow &&
+            known->m_Scroll == i_Scroll)
             return known;
     }
     const MaterialPtr material = Material::Solid(i_Image);

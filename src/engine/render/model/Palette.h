@@ -11,8 +11,8 @@ class Json;
 /// The named colours at one place in a model.
 class Palette {
 public:
-    /// Adds or replaces names. They are looked up when used, so one that refers to another follows its later replacement.
-    /// The JSON must outlive the palette.
+    /// Adds or replaces names. They are looked up when used, so one that refers to another follows its later
+    /// replacement. The JSON must outlive the palette.
     void Define(const Json& i_Entries);
     /// Fixes names to the colours that the entries have now; these win over all definitions, later ones too.
     void Force(const Json& i_Entries);

@@ -29,7 +29,8 @@ public:
         constexpr float c_FINE = 8192, c_COARSE = 64;
         const glm::ivec3 p(glm::round(i_Vertex.Position * c_FINE)), n(glm::round(i_Vertex.Normal * c_COARSE));
         const Vec2Int uv(glm::round(i_Vertex.Uv * c_FINE));
-        const auto [entry, isNew] = m_Known.try_emplace({p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y}, m_Section.Vertices.size());
+        const auto [entry, isNew] =
+            m_Known.try_emplace({p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y}, m_Section.Vertices.size());
         if (isNew)
             m_Section.Vertices.push_back(i_Vertex);
         m_Section.Indices.push_back(entry->second);
@@ -56,7 +57,8 @@ void addPiece(MeshSection& i_Section, const Piece& i_Piece)
             return i_Of.Points[corners[0]].Normal + i_Of.Points[corners[1]].Normal + i_Of.Points[corners[2]].Normal;
         };
         const Vec3 origin = placed.Points[corners[0]].Position;
-        const Vec3 area = glm::cross(placed.Points[corners[1]].Position - origin, placed.Points[corners[2]].Position - origin);
+        const Vec3 area =
+            glm::cross(placed.Points[corners[1]].Position - origin, placed.Points[corners[2]].Position - origin);
         if (!(glm::length(area) > c_LEAST_AREA * std::max(1.0f, 100 * glm::length(box.Size()))))
             continue;
         if (glm::dot(area, sumOfNormals(placed)) < 0)
@@ -66,7 +68,9 @@ void addPiece(MeshSection& i_Section, const Piece& i_Piece)
             const Geometry::Point& point = shape.Points[corner];
             Vec2 uv(0);
             if (i_Piece.Surface->m_Image)
-                uv = shape.HasUvs && i_Piece.Tile == 0 ? point.Uv : project(point.Position, sumOfNormals(shape), box, i_Piece.Tile);
+                uv = shape.HasUvs && i_Piece.Tile == 0
+                         ? point.Uv
+                         : project(point.Position, sumOfNormals(shape), box, i_Piece.Tile);
             const Color tint = Lerp(i_Piece.Bottom, i_Piece.Top, InverseLerp(box.Min.y, box.Max.y, point.Position.y));
             welder.Add({placed.Points[corner].Position, placed.Points[corner].Normal, uv, tint, i_Piece.Finish});
         }

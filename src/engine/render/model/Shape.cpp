@@ -38,7 +38,10 @@ float bevel(const Json& i_Node, float i_SmallestSide)
 }
 
 /// An even number, enough that a circle strays about 6 mm from the true one.
-int segmentsFor(float i_Radius) { return 2 * std::clamp(static_cast<int>(std::ceil(14.5f * std::sqrt(i_Radius))), 3, 16); }
+int segmentsFor(float i_Radius)
+{
+    return 2 * std::clamp(static_cast<int>(std::ceil(14.5f * std::sqrt(i_Radius))), 3, 16);
+}
 
 int segments(const Json& i_Node, float i_Radius)
 {
@@ -48,7 +51,8 @@ int segments(const Json& i_Node, float i_Radius)
     return count;
 }
 
-std::vector<Corner> corners(const Json& i_Node, std::string_view i_Key, std::size_t i_Axes, std::size_t i_Least, float i_Round = 0)
+std::vector<Corner> corners(const Json& i_Node, std::string_view i_Key, std::size_t i_Axes, std::size_t i_Least,
+                            float i_Round = 0)
 {
     std::vector<Corner> points;
     for (const Json& point : i_Node[i_Key].Items()) {
@@ -65,7 +69,11 @@ std::vector<Corner> corners(const Json& i_Node, std::string_view i_Key, std::siz
 Contour rectangle(Vec2 i_Size, float i_Radius)
 {
     const Vec2 half = i_Size / 2.0f;
-    return TraceContour({{{-half.x, -half.y, 0}, i_Radius}, {{half.x, -half.y, 0}, i_Radius}, {{half.x, half.y, 0}, i_Radius}, {{-half.x, half.y, 0}, i_Radius}}, true);
+    return TraceContour({{{-half.x, -half.y, 0}, i_Radius},
+                         {{half.x, -half.y, 0}, i_Radius},
+                         {{half.x, half.y, 0}, i_Radius},
+                         {{-half.x, half.y, 0}, i_Radius}},
+                        true);
 }
 
 /// Adds the part of a circle's right side between two latitudes.
@@ -74,7 +82,8 @@ void addArc(Contour& i_Profile, float i_CentreY, float i_Radius, float i_From, f
     const int steps = std::max(2, static_cast<int>(std::ceil(static_cast<float>(i_Segments) * (i_To - i_From) / 360)));
     for (int step = 0; step <= steps; ++step) {
         const float latitude = Lerp(i_From, i_To, static_cast<float>(step) / static_cast<float>(steps));
-        const Vec2 out(std::abs(latitude) == 90 ? 0 : std::cos(latitude * c_DEG_TO_RAD), std::sin(latitude * c_DEG_TO_RAD));
+        const Vec2 out(std::abs(latitude) == 90 ? 0 : std::cos(latitude * c_DEG_TO_RAD),
+                       std::sin(latitude * c_DEG_TO_RAD));
         i_Profile.push_back({out * i_Radius + Vec2(0, i_CentreY), out});
     }
 }
@@ -95,15 +104,25 @@ Shape box(const Json& i_Node)
 
 Shape frustum(const Json& i_Node, float i_TopRadius)
 {
-    const float radius = size(i_Node, "radius"), half = size(i_Node, "height") / 2, widest = std::max(radius, i_TopRadius);
+    const float radius = size(i_Node, "radius"), half = size(i_Node, "height") / 2,
+                widest = std::max(radius, i_TopRadius);
     const float edge = bevel(i_Node, 2 * std::min(widest, half));
     return [=, count = segments(i_Node, widest)] {
-        return Geometry::Lathe(TraceContour({{{0, -half, 0}}, {{radius, -half, 0}, edge}, {{i_TopRadius, half, 0}, edge}, {{0, half, 0}}}, false), count);
+        return Geometry::Lathe(
+            TraceContour({{{0, -half, 0}}, {{radius, -half, 0}, edge}, {{i_TopRadius, half, 0}, edge}, {{0, half, 0}}},
+                         false),
+            count);
     };
 }
 
-Shape cylinder(const Json& i_Node) { return frustum(i_Node, optionalSize(i_Node, "topRadius", size(i_Node, "radius"))); }
-Shape cone(const Json& i_Node) { return frustum(i_Node, 0); }
+Shape cylinder(const Json& i_Node)
+{
+    return frustum(i_Node, optionalSize(i_Node, "topRadius", size(i_Node, "radius")));
+}
+Shape cone(const Json& i_Node)
+{
+    return frustum(i_Node, 0);
+}
 
 Shape ellipsoid(const Json& i_Node, bool i_IsHalf)
 {
@@ -119,8 +138,14 @@ Shape ellipsoid(const Json& i_Node, bool i_IsHalf)
     };
 }
 
-Shape sphere(const Json& i_Node) { return ellipsoid(i_Node, false); }
-Shape dome(const Json& i_Node) { return ellipsoid(i_Node, true); }
+Shape sphere(const Json& i_Node)
+{
+    return ellipsoid(i_Node, false);
+}
+Shape dome(const Json& i_Node)
+{
+    return ellipsoid(i_Node, true);
+}
 
 Shape capsule(const Json& i_Node)
 {
@@ -137,13 +162,15 @@ Shape torus(const Json& i_Node)
 {
     const float radius = size(i_Node, "radius"), thickness = size(i_Node, "thickness");
     const float arc = std::min(optionalSize(i_Node, "arc", 360), 360.0f);
-    const int steps = std::max(2, static_cast<int>(std::ceil(static_cast<float>(segments(i_Node, radius + thickness)) * arc / 360)));
+    const int steps =
+        std::max(2, static_cast<int>(std::ceil(static_cast<float>(segments(i_Node, radius + thickness)) * arc / 360)));
     i_Node.Expect(arc > 0, "arc", "must be above 0");
     return [=] {
         const bool isClosed = arc == 360;
         std::vector<Vec3> path;
         for (int step = 0; step < steps + (isClosed ? 0 : 1); ++step)
-            path.push_back(AngleAxis(arc * (static_cast<float>(step) / static_cast<float>(steps) - 0.5f), c_UP) * c_FORWARD * radius);
+            path.push_back(AngleAxis(arc * (static_cast<float>(step) / static_cast<float>(steps) - 0.5f), c_UP) *
+                           c_FORWARD * radius);
         return Geometry::Tube(path, thickness, segmentsFor(thickness), isClosed);
     };
 }
@@ -176,7 +203,9 @@ Shape tube(const Json& i_Node)
 
 Shape quad(const Json& i_Node)
 {
-    return [side = sizes(i_Node, 2), radius = optionalSize(i_Node, "radius", 0)] { return Geometry::Sheet(rectangle(side, radius)); };
+    return [side = sizes(i_Node, 2), radius = optionalSize(i_Node, "radius", 0)] {
+        return Geometry::Sheet(rectangle(side, radius));
+    };
 }
 
 Shape plane(const Json& i_Node)
@@ -219,7 +248,10 @@ const Kind& kindOf(const Json& i_Node)
 
 }  // namespace
 
-Shape ReadShape(const Json& i_Node) { return kindOf(i_Node).Read(i_Node); }
+Shape ReadShape(const Json& i_Node)
+{
+    return kindOf(i_Node).Read(i_Node);
+}
 
 bool IsShapeKey(const Json& i_Node, std::string_view i_Key)
 {
