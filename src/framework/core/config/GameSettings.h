@@ -1,0 +1,118 @@
+#pragma once
+
+#include "engine/base/Describe.h"
+#include "framework/core/singletons/SingletonSettile.h"
+
+#include <vector>
+
+namespace engine {
+class Json;
+}
+
+namespace MirvaneSDKSlim {
+
+struct GeneralEditor {
+    std::string GooglePlayId;
+    std::string AppStoreId;
+    bool SetSpecificCulture = true;
+    std::string CultureName = "en-US";
+    bool SeparateBundles = false;
+    std::string BundleIdentifier;
+    std::string BundleIdentifierAndroid;
+    std::string GameName;
+    std::string BuildVersion;
+    int BuildNumber = 0;
+
+    const std::string& GetBundleIdentifierAndroid() const
+    {
+        return SeparateBundles ? BundleIdentifierAndroid : BundleIdentifier;
+    }
+    void OpenAppStoreURL() const;
+    void Check(const engine::Json& i_Json) const;
+};
+
+BOOST_DEFINE_ENUM_CLASS(eMediationNetworks, None, ironSource, MAX, QUELLIN)
+
+/// Keys and identifiers go to the ad network as they stand.
+struct AdsMediationEditor {
+    static constexpr const char* k_NotSet = "[Please Set]";
+
+    eMediationNetworks MediationNetworks = eMediationNetworks::None;
+    std::string IronSourceAppleID = "None";
+    std::string IronSourceAndroidID = "None";
+    std::string MAXSDKKey;
+    std::string AdMobAppIdAndroid;
+    std::string AdMobAppIdIos;
+    std::string MAXBannerAdUnitIdIOS = k_NotSet;
+    std::string MAXInterstitialAdUnitIdIOS = k_NotSet;
+    std::string MAXRewardVideoAdUnitIdIOS = k_NotSet;
+    std::string MAXBannerAdUnitIdAndroid = k_NotSet;
+    std::string MAXInterstitialAdUnitIdAndroid = k_NotSet;
+    std::string MAXRewardVideoAdUnitIdAndroid = k_NotSet;
+
+    /// The window stands for an Android phone.
+    const std::string& IronSourceAppId() const { return IronSourceAndroidID; }
+    int MaxContinueAmount() const;
+    bool m_IsAdMobAppIdAndroidEmpty() const { return AdMobAppIdAndroid.empty(); }
+    bool m_IsAdMobAppIdIosEmpty() const { return AdMobAppIdIos.empty(); }
+
+    // Radio buttons: a setter selects its network, whatever it is given.
+    bool IsIronSourceEnabled() const { return MediationNetworks == eMediationNetworks::ironSource; }
+    bool IsMAXEnabled() const { return MediationNetworks == eMediationNetworks::MAX; }
+    bool IsQuellinEnabled() const { return MediationNetworks == eMediationNetworks::QUELLIN; }
+    void SetIsIronSourceEnabled(bool) { MediationNetworks = eMediationNetworks::ironSource; }
+    void SetIsMAXEnabled(bool) { MediationNetworks = eMediationNetworks::MAX; }
+    void SetIsQuellinEnabled(bool) { MediationNetworks = eMediationNetworks::QUELLIN; }
+};
+
+enum class ePopupMode { LevelLoad = 1, LevelComplete = 2 };
+
+struct RateUsEditor {
+    std::vector<int> RateUsLevels{6, 15, 25};
+    ePopupMode RateUsPopupMode = ePopupMode::LevelComplete;
+
+    /// The entry of the local settings store. The setter stores the value and makes it this run's default.
+    bool IsRateUsEnabled() const;
+    void SetIsRateUsEnabled(bool i_Value);
+};
+
+BOOST_DEFINE_ENUM_CLASS(eShortcutKeyState, OnDown, OnUp, Pressing, NotPressing)
+
+struct ShortcutKey {
+    std::string Key;  ///< The name of a keyboard key.
+    eShortcutKeyState State = eShortcutKeyState::OnDown;
+};
+
+struct ShortcutsKeysCombination {
+    std::vector<ShortcutKey> Keys;
+    std::string Action = "Undefined";
+};
+
+struct ShortcutsGroup {
+    std::string GroupName;
+    std::vector<ShortcutsKeysCombination> Shortcuts;
+};
+
+struct ShortcutsEditor {
+    bool EditMode = false;
+    std::vector<MirvaneSDKSlim::ShortcutsGroup> ShortcutsGroup;
+
+    /// The shortcut dispatcher's switch.
+    bool Enabled() const;
+    void SetEnabled(bool i_Value);
+};
+
+/// Service keys, store identifiers, the culture and the rate-us rules.
+struct GameSettings : SingletonSettile<GameSettings> {
+    static constexpr std::string_view k_Asset = "config/GameSettings.json";
+
+    GeneralEditor General;
+    AdsMediationEditor AdsMediation;
+    RateUsEditor RateUs;
+    ShortcutsEditor Shortcuts;
+
+    /// Reads the asset over the defaults. Throws DataError.
+    void Load();
+};
+
+}  // namespace MirvaneSDKSlim
