@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class AnimatorController;
+struct Transition;
+
+/// Plays a controller (see docs/animation.md) on the named nodes below its object, in scaled time. Their poses when the
+/// object is validated are the rest pose. Disabling it restores that pose, the default state and the parameters.
+class Animator final : public Component {
+public:
+    /// Only holds parameters.
+    Animator();
+    /// "people/customer" is assets/animations/people/customer.json. Throws DataError.
+    explicit Animator(std::string_view i_Controller);
+    explicit Animator(std::shared_ptr<const AnimatorController> i_Controller);
+
+    /// A trigger stays set until a transition takes it. A parameter that the controller does not use is harmless.
+    void SetTrigger(std::string_view i_Name) { SetBool(i_Name, true); }
+    void ResetTrigger(std::string_view i_Name) { SetBool(i_Name, false); }
+    void SetBool(std::string_view i_Name, bool i_Value) { SetInteger(i_Name, i_Value); }
+    void SetInteger(std::string_view i_Name, int i_Value);
+    /// A bool's value, or whether a trigger is set.
+    bool Bool(std::string_view i_Name) const { return Integer(i_Name) != 0; }
+    int Integer(std::string_view i_Name) const;
+
+    /// Scales the clips' time, but not the cross-fades'.
+    float Speed() const { return m_Speed; }
+    void SetSpeed(float i_Speed) { m_Speed = std::max(i_Speed, 0.f); }
+
+    /// The name of the clip that is playing or being faded to.
+    const std::string& State() const;
+
+private:
+    friend class AnimatorSystem;
+
+    struct Parameter {
+        std::string Name;
+        int Value = 0;
+        uint64_t WrittenAt = 0;
+    };
+
+    struct Node {
+        Ref<SceneObject> Object;
+        Vec3 RestPosition;
+        Quat RestRotation;
+        Vec3 RestScale;
+    };
+
+    void ValidateHook() override;
+    void EnableHook() override;
+    void DisableHook() override;
+
+    void advance(float i_Seconds);
+    bool isReady(const Transition& i_Transition) const;
+    const Transition* nextTransition() const;
+    void take(const Transition& i_Transition);
+    void applyPose();
+
+    std::shared_ptr<const AnimatorController> m_Controller;
+    std::vector<Parameter> m_Parameters;  ///< The controller's first, in its order.
+    std::vector<Node> m_Nodes;
+    std::vector<float> m_Pose;
+    std::vector<float> m_FadedPose;
+    uint64_t m_Writes = 0;
+    int m_State = 0;
+    double m_Progress = 0;  ///< In lengths of the clip.
+    float m_Fade = 0;
+    float m_FadeLeft = 0;
+    float m_Speed = 1;
+    bool m_IsAtRest = false;
+};
+
+}  // namespace engine

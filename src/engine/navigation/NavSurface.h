@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+/// The level floor that agents walk on, at its object's height; a scene has one. It is baked once, when the scene is
+/// validated, round the solid scenery colliders below its object. Hidden and disabled ones count too, so that furniture
+/// which appears later never stands on a path. What will go away, such as a gate, needs a `NavPassable`.
+class NavSurface final : public Component {
+public:
+    /// The area is in the world's x and z.
+    explicit NavSurface(const Rect& i_Area) : m_Area(i_Area) {}
+
+    Rect m_Area;
+    float m_Clearance = 0.3f;   ///< How far paths keep from obstacles.
+    float m_StepHeight = 0.2f;  ///< Agents walk over what is lower,
+    float m_Headroom = 1.5f;    ///< and under what is higher.
+
+private:
+    void ValidateHook() override;
+};
+
+/// Agents walk through the colliders on and below this object.
+class NavPassable final : public Component {};
+
+/// A box that agents walk round although it is no collider.
+class NavObstacle final : public Component {
+public:
+    explicit NavObstacle(const Vec3& i_Size, const Vec3& i_Center = c_ZERO) : m_Size(i_Size), m_Center(i_Center) {}
+
+    Vec3 m_Size;
+    Vec3 m_Center;
+};
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/physics/ContactHooks.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class Space;
+enum class eContact;
+
+/// A contact takes the geometric mean of the two frictions and the greater bounciness.
+struct PhysicsMaterial {
+    float Friction = 0.6f;
+    float Bounciness = 0;  ///< From 0 to 1.
+};
+
+/// What 3D and 2D colliders share. A collider follows its object's pose and scale. Its fields and its object's layer
+/// are read at the first physics step after it is enabled.
+class ColliderBase : public Component {
+public:
+    const std::string& Tag() const;
+
+    bool m_IsTrigger = false;  ///< Reports overlaps and stops nothing.
+    PhysicsMaterial m_Material;
+
+protected:
+    /// The object of the body that it belongs to; null for scenery.
+    SceneObject* BodyObject() const { return m_BodyObject; }
+    /// Has it put into its space anew at the next step. Its overlaps go on.
+    void Refit();
+
+    void CreateHook() override;
+    void EnableHook() override;
+    void DisableHook() override;
+    void ParentChangedHook() override { Refit(); }
+
+private:
+    friend class Space;
+    friend class ContactList;
+
+    virtual Space& space() const = 0;
+    /// Joins the space, and answers the object of its body.
+    virtual SceneObject* insert() = 0;
+    virtual void follow() = 0;
+    /// Harmless when it is not in the space.
+    virtual void remove() = 0;
+    /// Hands `Space::Overlap` each collider that it overlaps and may trigger with.
+    virtual void findOverlaps() = 0;
+    virtual void tell(Component& i_Listener, eContact i_Contact, ColliderBase& i_Other) = 0;
+
+    void onMoved();
+
+    Ref<SceneObject> m_BodyObject;
+    uint32_t m_Life = 0;  ///< Counts its disablings: a contact lasts for one life of each collider.
+    bool m_NeedsInserting = false;
+    bool m_IsQueued = false;
+    bool m_HasMoved = false;
+};
+
+}  // namespace engine
