@@ -42,13 +42,6 @@ Json toObject(const OrderedDictionary<std::string, Value>& i_Parameters)
 
 }  // namespace
 
-void LateAnswers::Run(engine::ePhase i_Phase)
-{
-    if (i_Phase == engine::ePhase::Pointers)
-        for (const engine::Action<>& answer : std::exchange(m_Answers, {}))
-            engine::Guarded(answer);
-}
-
 void LocalDesignAnalytics::Initialize()
 {
     m_Log.Write("initialize", Json::Object({{"settings", engine::ToJson(m_Settings)}}));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Services.h"
+#include "platform/LateAnswers.h"
 #include "platform/analytics/Attribution.h"
 #include "platform/analytics/CallLog.h"
 #include "platform/analytics/DesignAnalytics.h"
@@ -8,17 +8,6 @@
 
 // The local analytics services. Each writes the calls that it gets to its own file, leaving out keys and signatures.
 namespace platform {
-
-/// Answers that are held back until the next frame.
-class LateAnswers final : engine::System {
-public:
-    void Add(engine::Action<> i_Answer) { m_Answers.push_back(std::move(i_Answer)); }
-
-private:
-    void Run(engine::ePhase i_Phase) override;
-
-    std::vector<engine::Action<>> m_Answers;
-};
 
 class LocalDesignAnalytics final : public DesignAnalytics {
 public:
