@@ -1,0 +1,19 @@
+#pragma once
+
+#include "framework/core/screens/MenuManagerBase.h"
+
+enum class eGamePhase;
+
+namespace MirvaneSDKSlim::inline MenuManagerV1 {
+
+/// Swaps the hall's and the stages' screens as the game's phase changes.
+class MenuManager final : public MenuManagerBase {
+private:
+    void EnableHook() override;
+    void StartHook() override;
+    void DisableHook() override;
+
+    void onPhaseChanged(eGamePhase i_Phase);
+};
+
+}  // namespace MirvaneSDKSlim::inline MenuManagerV1
