@@ -1,0 +1,39 @@
+#pragma once
+
+#include "framework/presentation/collectables/AnimationData.h"
+#include "framework/presentation/collectables/FlyingIcon.h"
+
+namespace engine {
+class Image;
+}
+
+namespace MirvaneSDKSlim::inline Collectable {
+
+/// A pooled currency icon, with an image on or below its object. Sent, it credits its value; received, it decorates.
+class CollectableUI final : public FlyingIcon {
+public:
+    eCollectableType CollectableType() const { return m_CollectableType; }
+
+    /// Makes it look like that currency and sit on that rectangle.
+    void Initialize(const engine::RectTransform& i_Start, eCollectableType i_Type);
+    /// The callback runs once it has landed and gone back to the pool; not if the flight is cut short.
+    void Send(const engine::RectTransform& i_Target, const AnimationData::SendAnimData& i_AnimData,
+              engine::Action<> i_OnLanded);
+    void Receive(const AnimationData::ReceiveAnimData::BurstAnimData& i_Burst);
+
+    int Value = 0;
+
+private:
+    void ValidateHook() override;
+    void Land() override;
+    void FallShort() override { credit(); }
+
+    void credit();
+
+    engine::Ref<engine::Image> m_Image;
+    eCollectableType m_CollectableType = eCollectableType::Coin1;
+    engine::Action<> m_MoveCompleteCallback;
+    bool m_IsCarrying = false;
+};
+
+}  // namespace MirvaneSDKSlim::inline Collectable

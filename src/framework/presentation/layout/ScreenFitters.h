@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+class Canvas;
+class CanvasScaler;
+class VirtualCamera;
+}  // namespace engine
+
+namespace MirvaneSDKSlim {
+
+inline namespace UI {
+
+/// Makes the canvas scaler on its object match the width on tall screens, the height on wide ones, and blend between.
+class DynamicCanvasScaler final : public engine::Component {
+public:
+    /// The scaler's match for a width over height.
+    float MatchFor(float i_Aspect) const;
+
+    float m_MinAspect = 0.4618227f;  ///< Matches the width.
+    float m_MaxAspect = 0.5622189f;  ///< Halfway.
+    float m_MaxAspectIpad = 0.75f;   ///< Matches the height.
+
+private:
+    void ValidateHook() override;
+    void FrameHook() override;
+
+    engine::Ref<engine::CanvasScaler> m_CanvasScaler;
+    std::optional<engine::Vec2> m_DefaultResolution;
+    engine::Vec2Int m_OldSize;
+};
+
+}  // namespace UI
+
+inline namespace ProjectValidator {
+
+/// Puts a canvas, unless set the one on its object, before the UI camera.
+class ForceCanvasRenderCameraSpace final : public engine::Component {
+public:
+    int ExecutionOrder() const override;
+
+    engine::Ref<engine::Canvas> m_Canvas;
+
+private:
+    void ValidateHook() override;
+    void CreateHook() override;
+};
+
+}  // namespace ProjectValidator
+
+/// Widens the view of the virtual camera on its object on screens narrower than MinWH, so that as much stays in sight.
+class CameraFOVSize final : public engine::Component {
+public:
+    /// Degrees, for the screen size last seen.
+    float GetFov() const;
+
+    float MinWH = 0.56f;
+    float FOV = 60;
+
+private:
+    void ValidateHook() override;
+    void StartHook() override { followScreen(); }
+    void FrameHook() override { followScreen(); }
+
+    void followScreen();
+
+    engine::Ref<engine::VirtualCamera> m_Camera;
+    engine::Vec2Int m_OldSize;
+    std::optional<float> m_FOVOriginal;
+};
+
+}  // namespace MirvaneSDKSlim
