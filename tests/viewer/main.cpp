@@ -73,6 +73,19 @@ Request readRequest(std::span<char*> i_Arguments)
     return request;
 }
 
+/// Without the pools of light, which are much wider than what stands in them.
+Bounds solidBounds(const Mesh& i_Mesh)
+{
+    Bounds bounds;
+    for (const MeshSection& section : i_Mesh.AllSections()) {
+        for (const MeshVertex& vertex : section.Vertices) {
+            if (section.Surface->m_Blend != eBlend::Additive)
+                bounds.Add(vertex.Position);
+        }
+    }
+    return bounds.IsEmpty() ? i_Mesh.LocalBounds() : bounds;
+}
+
 void addFloor()
 {
     constexpr Color c_CARPET = Color::Hex(0x4B34A8);
@@ -89,7 +102,7 @@ Bitmap photograph(const Request& i_Request, const std::string& i_Model, float i_
 {
     SceneObject* stage = SceneObject::Create("Stage");
     SceneObject* model = AddModel(stage, i_Model);
-    const Bounds shape = Mesh::Load(i_Model)->LocalBounds();
+    const Bounds shape = solidBounds(*Mesh::Load(i_Model));
     model->SetLocalEuler({0, i_Turn, 0});
     model->SetLocalPosition({0, shape.IsEmpty() ? 0 : std::max(-shape.Min.y, 0.0f), 0});
 
@@ -122,7 +135,7 @@ void drawSheet(const Request& i_Request)
     int place = 0;
     for (const std::string& model : i_Request.Models) {
         const MeshPtr mesh = Mesh::Load(model);
-        const Vec3 size = mesh->LocalBounds().Size();
+        const Vec3 size = solidBounds(*mesh).Size();
         fmt::print("row {} column {}: {:<32} {:>6} triangles, {} materials, {:.2f} x {:.2f} x {:.2f} m\n",
                    place / columns + 1, place % columns + 1, model, mesh->TriangleCount(), mesh->AllSections().size(),
                    size.x, size.y, size.z);

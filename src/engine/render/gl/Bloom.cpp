@@ -6,7 +6,7 @@ namespace engine::gl {
 namespace {
 
 /// The glow has this many rows whatever the screen's size, so halos keep their share of the picture.
-constexpr int c_GLOW_ROWS = 240;
+constexpr int c_GLOW_ROWS = 192;
 
 }  // namespace
 

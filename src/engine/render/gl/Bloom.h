@@ -4,7 +4,7 @@
 
 namespace engine::gl {
 
-/// Makes neon glow: whatever marked itself in the scene's alpha is blurred at a quarter of the size and added back.
+/// Makes neon glow: whatever marked itself in the scene's alpha is blurred at a small size and added back.
 class Bloom {
 public:
     explicit Bloom(Device& i_Device);

@@ -9,6 +9,7 @@ namespace engine::gl {
 namespace {
 
 constexpr GLsizei c_SAMPLES = 4;
+constexpr int c_TRIANGLES_A_FLUSH = 8000;
 constexpr const char* k_Preamble = "#version 300 es\nprecision highp float;\n";
 
 void attachShader(GLuint i_Program, GLenum i_Stage, const char* i_Defines, const char* i_Source)
@@ -179,6 +180,8 @@ void Triangles::Upload(std::span<const std::byte> i_Vertices, std::span<const st
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(i_Indices.size_bytes()), i_Indices.data(), i_Usage);
 }
 
+Device::Device() : m_IsSoftware(std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe")) {}
+
 void Device::BindTexture(const TexturePtr& i_Texture)
 {
     Mirror& mirror = m_Textures[i_Texture.get()];
@@ -222,6 +225,11 @@ void Device::Draw(std::size_t i_FirstIndex, std::size_t i_IndexCount, std::size_
                             static_cast<GLsizei>(i_Instances));
     ++m_DrawCalls;
     m_Triangles += static_cast<int>(i_IndexCount / 3 * i_Instances);
+    // A software rasteriser sets triangles up on this thread, and its others idle until they are handed some.
+    if (m_IsSoftware && m_Triangles - m_TrianglesAtFlush > c_TRIANGLES_A_FLUSH) {
+        m_TrianglesAtFlush = m_Triangles;
+        glFlush();
+    }
 }
 
 void Device::Cover()
@@ -237,7 +245,7 @@ void Device::Cover()
 
 void Device::BeginFrame()
 {
-    m_DrawCalls = m_Triangles = 0;
+    m_DrawCalls = m_Triangles = m_TrianglesAtFlush = 0;
     std::erase_if(m_Textures, [](const auto& i_Entry) { return i_Entry.second.Source.expired(); });
 }
 

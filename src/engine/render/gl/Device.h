@@ -105,6 +105,8 @@ struct Triangles {
 /// What the passes of a frame share: textures, blending and the counted draw calls.
 class Device {
 public:
+    Device();
+
     /// Brings the device's copy up to date and binds it to unit 0.
     void BindTexture(const TexturePtr& i_Texture);
     static void BindImage(GLuint i_Unit, GLuint i_Image);
@@ -129,6 +131,8 @@ private:
 
     std::unordered_map<const Texture*, Mirror> m_Textures;
     VertexArray m_NoVertices;
+    bool m_IsSoftware;
+    int m_TrianglesAtFlush = 0;
     int m_DrawCalls = 0;
     int m_Triangles = 0;
 };

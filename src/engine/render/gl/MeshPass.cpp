@@ -13,18 +13,21 @@
 namespace engine::gl {
 namespace {
 
+constexpr float c_SMALL_DIAGONAL = 1.6f;
+
+Program meshProgram(const char* i_Defines) { return {c_MESH_VERTEX, c_MESH_FRAGMENT, i_Defines}; }
+
 /// The textured come after the plain since floors are among them: what is hidden by then costs nothing.
 auto sortKey(const MeshItem& i_Item)
 {
     const Material& surface = *i_Item.Surface;
-    return std::tuple(surface.m_Blend, i_Item.Order, surface.m_Image != nullptr, &surface, i_Item.Section);
+    return std::tuple(surface.m_Blend, i_Item.Order, surface.m_Image != nullptr, &surface, !i_Item.IsSmall, i_Item.Section);
 }
 
 }  // namespace
 
 MeshPass::MeshPass(Device& i_Device)
-    : m_Device(i_Device), m_Stream(i_Device), m_Shadows(i_Device, m_Stream), m_Plain(c_MESH_VERTEX, c_MESH_FRAGMENT),
-      m_Textured(c_MESH_VERTEX, c_MESH_FRAGMENT, "#define TEXTURED\n")
+    : m_Device(i_Device), m_Stream(i_Device), m_Shadows(i_Device, m_Stream), m_Programs{meshProgram(""), meshProgram("#define TEXTURED\n"), meshProgram("#define SMALL\n"), meshProgram("#define SMALL\n#define TEXTURED\n")}
 {}
 
 bool MeshPass::Prepare(const Camera& i_Camera, const View& i_View)
@@ -46,16 +49,16 @@ void MeshPass::Draw(const View& i_View)
 {
     if (m_Items.empty())
         return;
-    setLight(m_Plain, i_View);
-    setLight(m_Textured, i_View);
+    for (const Program& program : m_Programs)
+        setLight(program, i_View);
     Device::BindImage(1, m_Shadows.Image());
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
     for (auto first = m_Items.begin(); first != m_Items.end();) {
         const auto end = std::find_if(first, m_Items.end(),
-                                      [&](const MeshItem& i_Item) { return i_Item.Surface != first->Surface; });
-        use(*first->Surface);
+                                      [&](const MeshItem& i_Item) { return i_Item.Surface != first->Surface || i_Item.IsSmall != first->IsSmall; });
+        use(*first->Surface, first->IsSmall);
         m_Stream.Draw({first, end});
         first = end;
     }
@@ -69,10 +72,12 @@ void MeshPass::add(const MeshRenderer& i_Renderer, const View& i_View)
     const Bounds box = mesh->LocalBounds().Transformed(toWorld);
     if (!i_View.Sees(box))
         return;
+    const float size = glm::length(glm::mat3(toWorld) * mesh->LocalBounds().Size());
     for (const MeshSection& section : mesh->AllSections()) {
         const Material* surface = (i_Renderer.SharedMaterial() ? i_Renderer.SharedMaterial() : section.Surface).get();
         const float order = surface->m_Blend == eBlend::Alpha ? -i_View.Depth(box.Center()) : 0;
-        m_Items.push_back({&mesh, &section, surface, toWorld, i_Renderer.Tint(), order});
+        const bool isSmall = size < c_SMALL_DIAGONAL || surface->m_Blend == eBlend::Additive;
+        m_Items.push_back({&mesh, &section, surface, toWorld, i_Renderer.Tint(), order, isSmall});
     }
 }
 
@@ -93,10 +98,10 @@ void MeshPass::setLight(const Program& i_Program, const View& i_View) const
     i_Program.Set("uRim", lighting.Rim);
 }
 
-void MeshPass::use(const Material& i_Material)
+void MeshPass::use(const Material& i_Material, bool i_IsSmall)
 {
     const bool isOpaque = i_Material.m_Blend == eBlend::Opaque;
-    const Program& program = i_Material.m_Image ? m_Textured : m_Plain;
+    const Program& program = m_Programs[(i_IsSmall ? 2 : 0) + (i_Material.m_Image ? 1 : 0)];
     program.Use();
     program.Set("uTint", i_Material.m_Tint.ToVec4());
     program.Set("uIsOpaque", isOpaque ? 1.0f : 0.0f);

@@ -21,13 +21,12 @@ public:
 private:
     void add(const MeshRenderer& i_Renderer, const View& i_View);
     void setLight(const Program& i_Program, const View& i_View) const;
-    void use(const Material& i_Material);
+    void use(const Material& i_Material, bool i_IsSmall);
 
     Device& m_Device;
     MeshStream m_Stream;
     ShadowMap m_Shadows;
-    Program m_Plain;
-    Program m_Textured;
+    std::array<Program, 4> m_Programs;  ///< Plain and textured, then the same for small meshes.
     std::vector<MeshItem> m_Items;
 };
 

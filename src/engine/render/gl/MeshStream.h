@@ -13,6 +13,7 @@ struct MeshItem {
     Mat4 ToWorld{1};
     Color Tint{1, 1, 1, 1};
     float Order = 0;  ///< Lower is drawn first.
+    bool IsSmall = false;  ///< Its vertices are close enough together to carry the shadow that falls on it.
 };
 
 /// Sends meshes through the program in use in few draw calls. Large or much repeated sections are instanced; the many

@@ -14,58 +14,90 @@ namespace engine::gl {
     "layout(location = 5) in mat3x4 aToWorld;\n"                                                                       \
     "layout(location = 8) in vec4 aInstanceTint;\n"
 
-inline constexpr const char* c_MESH_VERTEX = VELVET_MESH_INPUTS R"(
+/// Reads the ShadowMap: how much of the key light, and how much of the fill, reaches a place in it.
+#define VELVET_DAYLIGHT                                                                                                \
+    "uniform sampler2D uSecond;\n"                                                                                     \
+    "uniform float uShadowHeight;\n"                                                                                   \
+    "vec2 daylight(vec3 place) {\n"                                                                                    \
+    "    vec3 map = textureLod(uSecond, place.xy, 0.0).rgb;\n"                                                         \
+    "    float blocked = clamp((map.g * uShadowHeight - map.r * (place.z + 0.12)) * 2.5, 0.0, map.r);\n"               \
+    "    return 1.0 - vec2(blocked, 0.5 * map.b * clamp(1.0 - place.z * 2.2, 0.0, 1.0));\n"                            \
+    "}\n"
+
+/// A software rasteriser shades whole blocks of pixels for each triangle, however small, so all that can be is lit at the
+/// vertices. With SMALL defined the shadow is too.
+inline constexpr const char* c_MESH_VERTEX = VELVET_MESH_INPUTS VELVET_DAYLIGHT R"(
 uniform mat4 uWorldToClip, uWorldToShadow;
 uniform vec4 uUvTransform, uTint;
-out vec4 vNormalGloss, vTint, vShadowEmission;
-out vec3 vUvGlow;
+uniform vec3 uToKey, uToEye, uHalfway, uKey, uSky, uGround, uRim;
+uniform float uIsOpaque;
+out vec4 vFill;   // the colour in shadow, and the alpha to write
+out vec4 vKey;    // what the key light adds, and how far the surface depends on light
+out vec3 vShine;  // the normal's offset from the highlight's centre, and the highlight's strength
+out vec3 vPlace;  // in the shadow map, and the height
+out vec2 vUv;
 
 const float NORMAL_OFFSET = 0.1;  // keeps a surface out of its own blurred shadow
+const float RICHNESS = 0.26;      // shade deepens a colour, where it would turn yellow to brown
+const float HIGHLIGHT_RADIUS = 0.36;
+const float NEON_CORE = 0.3;      // a tube is whiter where it faces the eye
 
 void main() {
     vec3 position = vec4(aPosition, 1.0) * aToWorld;
     vec3 normal = normalize(vec4(aNormal, 0.0) * aToWorld);
+    vec4 paint = aTint * aInstanceTint * uTint;
+    float gloss = aFinish.x, lit = 1.0 - aFinish.y, glow = aFinish.z;
     gl_Position = uWorldToClip * vec4(position, 1.0);
-    vNormalGloss = vec4(normal, aFinish.x);
-    vTint = aTint * aInstanceTint * uTint;
+
+    float facing = max(dot(normal, uToEye), 0.0);
+    float rim = pow(1.0 - min(facing, 0.999), 2.5) * clamp(normal.y + 0.5, 0.0, 1.0);
+    vec3 bounce = (paint.rgb - min(paint.r, min(paint.g, paint.b))) * RICHNESS;
+    vec3 fill = paint.rgb * (mix(uGround, uSky, normal.y * 0.5 + 0.5) + bounce + rim * 0.4) + uRim * rim;
+    vec3 key = paint.rgb * max(uKey - bounce, 0.0) * clamp(dot(normal, uToKey) * 0.85 + 0.2, 0.0, 1.0);
+    vec3 emitted = mix(paint.rgb, vec3(1.0), NEON_CORE * glow * glow * facing * facing * facing);
+    vFill = vec4(mix(emitted, fill, lit) * paint.a, mix(paint.a, glow, uIsOpaque));
+    vKey = vec4(key * lit * paint.a, lit);
+
+    vec3 across = normalize(vec3(uHalfway.z + 0.0001, 0.0, -uHalfway.x));
+    vec2 offset = vec2(dot(normal, across), dot(normal, cross(uHalfway, across))) / HIGHLIGHT_RADIUS;
+    vShine = vec3(offset, gloss * lit * 0.5 * step(0.0, dot(normal, uHalfway)));
+
     vec3 probe = position + vec3(normal.x, 0.0, normal.z) * NORMAL_OFFSET;
-    vShadowEmission = vec4((uWorldToShadow * vec4(probe, 1.0)).xy, position.y, aFinish.y);
-    vUvGlow = vec3(aUv * uUvTransform.xy + uUvTransform.zw, aFinish.z);
+    vPlace = vec3((uWorldToShadow * vec4(probe, 1.0)).xy, position.y);
+    vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+#ifdef SMALL
+    vec2 light = daylight(vPlace);
+    vFill.rgb = vFill.rgb * mix(1.0, light.y, lit) + vKey.rgb * light.x;
+    vShine.z *= light.x;
+#endif
 })";
 
-inline constexpr const char* c_MESH_FRAGMENT = R"(
-uniform sampler2D uImage, uSecond;
-uniform vec3 uToKey, uToEye, uHalfway, uKey, uSky, uGround, uRim;
-uniform float uIsOpaque, uShadowHeight;
-in vec4 vNormalGloss, vTint, vShadowEmission;
-in vec3 vUvGlow;
+inline constexpr const char* c_MESH_FRAGMENT = VELVET_DAYLIGHT R"(
+uniform sampler2D uImage;
+uniform float uIsOpaque;
+in vec4 vFill, vKey;
+in vec3 vShine, vPlace;
+in vec2 vUv;
 out vec4 oColor;
 
 void main() {
-    vec4 paint = vec4(vTint.rgb * vTint.a, vTint.a);
-#ifdef TEXTURED
-    paint *= texture(uImage, vUvGlow.xy);
+    oColor = vFill;
+    float shine = max(1.0 - dot(vShine.xy, vShine.xy), 0.0);
+    shine *= shine * vShine.z;
+#ifndef SMALL
+    vec2 light = daylight(vPlace);
+    oColor.rgb = vFill.rgb * mix(1.0, light.y, vKey.w) + vKey.rgb * light.x;
+    shine *= light.x;
 #endif
-    vec3 normal = normalize(vNormalGloss.xyz);
-    float height = vShadowEmission.z;
-
-    vec3 map = texture(uSecond, vShadowEmission.xy).rgb;
-    float casterHeight = map.g * uShadowHeight / max(map.r, 0.02);
-    float sun = 1.0 - map.r * clamp((casterHeight - height - 0.12) * 3.0, 0.0, 1.0);
-    float open = 1.0 - 0.5 * map.b * clamp(1.0 - height * 2.2, 0.0, 1.0);
-
-    float key = clamp(dot(normal, uToKey) * 0.85 + 0.2, 0.0, 1.0) * sun;
-    vec3 light = mix(uGround, uSky, normal.y * 0.5 + 0.5) * open + uKey * key;
-
-    float shine = max(dot(normal, uHalfway), 0.0);
-    shine *= shine; shine *= shine; shine *= shine; shine *= shine; shine *= shine;
-    float rim = 1.0 - max(dot(normal, uToEye), 0.0);
-    rim *= rim * rim * clamp(normal.y + 0.45, 0.0, 1.0);
-    vec3 sheen = vec3(0.55, 0.52, 0.46) * (shine * vNormalGloss.w * sun) + uRim * rim;
-
-    vec3 color = mix(paint.rgb * (light + rim * 0.5) + sheen * paint.a, paint.rgb, vShadowEmission.w);
-    oColor = vec4(color, mix(paint.a, vUvGlow.z, uIsOpaque));
+#ifdef TEXTURED
+    vec4 texel = texture(uImage, vUv);
+    oColor *= vec4(texel.rgb, max(texel.a, uIsOpaque));
+    shine *= texel.a;
+#endif
+    oColor.rgb += shine;
 })";
+
+#undef VELVET_DAYLIGHT
 
 inline constexpr const char* c_CASTER_VERTEX = VELVET_MESH_INPUTS R"(
 uniform mat4 uWorldToShadow;

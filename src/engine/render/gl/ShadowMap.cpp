@@ -15,6 +15,8 @@ constexpr float c_SHADOW_STEP = 0.045f;  // between the taps of the blurs, in me
 constexpr float c_OCCLUSION_STEP = 0.13f;
 constexpr float c_BLUR_REACH = 4 * c_OCCLUSION_STEP;
 constexpr float c_SPARE_GROUND = 2;
+/// On less ground the blurs' taps would lie many texels apart, and show as bands.
+constexpr float c_LEAST_GROUND = 36;
 /// A caster that moves less, such as a wobbling cabinet, keeps its shadow.
 constexpr float c_LEAST_DRIFT = 0.06f;
 
@@ -112,7 +114,10 @@ void ShadowMap::fitArea()
     Bounds ground;
     for (const auto& [renderer, caster] : m_Casters)
         ground.Add(footprint(caster.Box));
-    m_Area = widened(ground.IsEmpty() ? Bounds{c_ZERO, c_ZERO} : ground, c_SPARE_GROUND);
+    const Vec3 centre = ground.IsEmpty() ? c_ZERO : ground.Center();
+    m_Area = widened({centre, centre}, c_LEAST_GROUND / 2);
+    if (!ground.IsEmpty())
+        m_Area.Add(widened(ground, c_SPARE_GROUND));
 }
 
 void ShadowMap::redraw(const Bounds& i_Ground)
