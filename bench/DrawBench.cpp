@@ -11,6 +11,9 @@
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "support/Offscreen.h"
 
 #include <benchmark/benchmark.h>
@@ -64,15 +67,19 @@ Color rainbow(float i_Fraction)
 
 void addHud(SceneObject* i_Root)
 {
-    for (const float x : {95, 270, 445}) {
-        for (const Vec2& place : {Vec2(910, 50), Vec2(70, 100)}) {
-            auto* panel = i_Root->AddChild("Panel", {x, place.x, 0})->Add<SpriteRenderer>();
-            panel->Owner()->SetLocalScale(Vec3(40));
-            panel->SetSpace(eDrawSpace::Overlay);
-            panel->SetSprite(Sprite::Disc());
-            panel->SetSize(Vec2(160, place.y) / 40.f);
-            panel->SetColor(Color::Hex(0x151038, 0.8f));
-        }
+    SceneObject* hud = i_Root->AddChild("Hud");
+    hud->Add<Canvas>();
+    hud->Add<CanvasScaler>();
+    const auto addPanel = [&](Vec2 i_Anchor, Vec2 i_Position, Vec2 i_Size, Color i_Color, std::string_view i_Text) {
+        auto* panel = hud->AddChild("Panel")->Add<Image>(Sprite::Disc(), i_Color);
+        panel->Rectangle()->Place(i_Anchor, i_Position, i_Size);
+        auto* label = panel->Owner()->AddChild("Label")->Add<Text>(i_Text, 64);
+        label->Rectangle()->Stretch();
+        label->SetOutline(Color::Hex(0x1B1540));
+    };
+    for (const float x : {-350, 0, 350}) {
+        addPanel(anchor::c_TOP, {x, -100}, {320, 100}, Color::Hex(0x151038, 0.8f), "12.5k");
+        addPanel(anchor::c_BOTTOM, {x, 140}, {320, 200}, Color::Hex(0x4CD964), "Upgrade\n250");
     }
 }
 

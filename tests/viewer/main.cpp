@@ -78,10 +78,8 @@ Bounds solidBounds(const Mesh& i_Mesh)
 {
     Bounds bounds;
     for (const MeshSection& section : i_Mesh.AllSections()) {
-        for (const MeshVertex& vertex : section.Vertices) {
-            if (section.Surface->m_Blend != eBlend::Additive)
-                bounds.Add(vertex.Position);
-        }
+        if (section.Surface->m_Blend != eBlend::Additive)
+            bounds.Add(section.Box);
     }
     return bounds.IsEmpty() ? i_Mesh.LocalBounds() : bounds;
 }
@@ -136,7 +134,7 @@ void drawSheet(const Request& i_Request)
     for (const std::string& model : i_Request.Models) {
         const MeshPtr mesh = Mesh::Load(model);
         const Vec3 size = solidBounds(*mesh).Size();
-        fmt::print("row {} column {}: {:<32} {:>6} triangles, {} materials, {:.2f} x {:.2f} x {:.2f} m\n",
+        fmt::print("row {} column {}: {:<32} {:>6} triangles, {} sections, {:.2f} x {:.2f} x {:.2f} m\n",
                    place / columns + 1, place % columns + 1, model, mesh->TriangleCount(), mesh->AllSections().size(),
                    size.x, size.y, size.z);
         for (const float turn : i_Request.Turns) {

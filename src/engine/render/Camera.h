@@ -46,7 +46,7 @@ public:
     float m_FarClip = 200;
     float m_Depth = 0;
     std::uint32_t m_CullingMask = ~0u;  ///< A bit for each layer that it draws.
-    float m_Bloom = 1.8f;               ///< The strength of the glow round neon.
+    float m_Bloom = 1;                  ///< The strength of the glow round neon.
     float m_Vignette = 0.22f;           ///< How much darker the corners are.
 
 private:

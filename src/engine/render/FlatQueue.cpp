@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-constexpr Color c_BLOB_COLOR = Color::Hex(0x0C0630, 0.5f);
+constexpr Color c_BLOB_COLOR = Color::Hex(0x0C0630, 0.44f);
 constexpr float c_BLOB_SPREAD = 1.35f;  // the soft rim lies outside the shape
 constexpr float c_BLOB_FADE_HEIGHT = 2.5f;
 /// Depths are compared in these steps, so that rounding cannot make two things in one plane swap from frame to frame.

@@ -16,10 +16,8 @@ const Mesh::Sections& Mesh::AllSections() const
 {
     if (m_Build) {
         m_Sections = std::exchange(m_Build, nullptr)();
-        for (const MeshSection& section : m_Sections) {
-            for (const MeshVertex& vertex : section.Vertices)
-                m_Bounds.Add(vertex.Position);
-        }
+        for (const MeshSection& section : m_Sections)
+            m_Bounds.Add(section.Box);
     }
     return m_Sections;
 }

@@ -13,11 +13,12 @@ struct MeshVertex {
     Vec3 Finish{0};  ///< Gloss, emission and glow, each from 0 to 1.
 };
 
-/// The triangles of a mesh that share a material. Seen from outside, each runs clockwise.
+/// Triangles of a mesh that share a material and are culled together. Seen from outside, each runs clockwise.
 struct MeshSection {
     MaterialPtr Surface;
     std::vector<MeshVertex> Vertices;
     std::vector<std::uint32_t> Indices;
+    Bounds Box;
 };
 
 enum class eShadow {

@@ -40,17 +40,16 @@ void Texture::SetPixels(Bitmap i_Pixels)
 {
     Require(i_Pixels.Width > 0 && i_Pixels.Height > 0, "Give a texture at least one pixel");
     m_Pixels = std::move(i_Pixels);
-    m_Changes = {0, Height()};
+    m_Changes = {{0, 0, Width(), Height()}};
 }
 
 void Texture::Write(const Bitmap& i_Pixels, int i_X, int i_Y)
 {
     m_Pixels.Paste(i_Pixels, i_X, i_Y);
-    const bool wasClean = m_Changes.First == m_Changes.End;
-    m_Changes = {wasClean ? i_Y : std::min(m_Changes.First, i_Y), std::max(m_Changes.End, i_Y + i_Pixels.Height)};
+    m_Changes.push_back({i_X, i_Y, i_Pixels.Width, i_Pixels.Height});
 }
 
-Texture::Rows Texture::TakeChanges()
+std::vector<Texture::Area> Texture::TakeChanges()
 {
     return std::exchange(m_Changes, {});
 }

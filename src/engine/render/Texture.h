@@ -42,10 +42,9 @@ public:
         Atlas,    ///< See Atlas.
     };
 
-    /// Rows `First` up to but without `End`, counted from the top.
-    struct Rows {
-        int First = 0;
-        int End = 0;
+    /// In pixels, from the upper left.
+    struct Area {
+        int X = 0, Y = 0, Width = 0, Height = 0;
     };
 
     explicit Texture(Bitmap i_Pixels, eKind i_Kind = eKind::Picture);
@@ -59,13 +58,13 @@ public:
     void SetPixels(Bitmap i_Pixels);
     /// Replaces the area whose upper left corner is the given pixel.
     void Write(const Bitmap& i_Pixels, int i_X, int i_Y);
-    /// The rows written since the last call. For the one who mirrors this texture on the graphics device.
-    Rows TakeChanges();
+    /// The areas written since the last call. For the one who mirrors this texture on the graphics device.
+    std::vector<Area> TakeChanges();
 
 private:
     Bitmap m_Pixels;
     eKind m_Kind;
-    Rows m_Changes;
+    std::vector<Area> m_Changes;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -135,7 +135,8 @@ TEST_F(GraphicsTest, CopiesShareADrawCallAndWhatIsOutOfViewCostsNothing)
 
 TEST_F(GraphicsTest, AnyScreenSizeIsDrawn)
 {
-    AddModel(Scenes::Root(), Model(R"({"shape": "box", "size": [9000, 9000, 1], "color": "#FF0000", "emissive": 1})"));
+    AddModel(Scenes::Root(),
+             Model(R"({"shape": "box", "size": [9000, 9000, 1], "color": "#FF0000", "emissive": 1, "glow": 0})"));
     for (const Vec2Int& size : {Vec2Int(1, 1), {700, 1}, {1, 700}, {33, 47}}) {
         Screen::SetSize(size);
         EXPECT_EQ(m_Graphics.Capture().At(size.x - 1, size.y - 1), c_RED) << size.x << " x " << size.y;

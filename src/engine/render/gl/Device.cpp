@@ -66,20 +66,21 @@ Bitmap halve(const Bitmap& i_Source)
     return half;
 }
 
-/// Sends rows to the bound texture, whose first row is the bottom one. The smaller levels are made here, since the
+/// Sends an area to the bound texture, whose first row is the bottom one. The smaller levels are made here, since the
 /// driver would remake a whole atlas page for one new glyph.
-void uploadRows(const Texture& i_Texture, Texture::Rows i_Rows)
+void upload(const Texture& i_Texture, const Texture::Area& i_Area)
 {
-    Bitmap band(i_Texture.Width(), i_Rows.End - i_Rows.First);
-    for (int y = 0; y < band.Height; ++y)
-        std::copy_n(&i_Texture.Pixels().Pixels[static_cast<std::size_t>(i_Rows.End - 1 - y) * band.Width], band.Width,
-                    &band.At(0, y));
-    const int bottom = i_Texture.Height() - i_Rows.End;
+    const Bitmap& source = i_Texture.Pixels();
+    const int end = i_Area.Y + i_Area.Height;
+    Bitmap patch(i_Area.Width, i_Area.Height);
+    for (int y = 0; y < patch.Height; ++y)
+        std::copy_n(&source.Pixels[static_cast<std::size_t>(end - 1 - y) * source.Width + i_Area.X], patch.Width,
+                    &patch.At(0, y));
     for (int level = 0; level < levelsOf(i_Texture); ++level) {
         if (level > 0)
-            band = halve(band);
-        glTexSubImage2D(GL_TEXTURE_2D, level, 0, bottom >> level, band.Width, band.Height, GL_RGBA, GL_UNSIGNED_BYTE,
-                        band.Pixels.data());
+            patch = halve(patch);
+        glTexSubImage2D(GL_TEXTURE_2D, level, i_Area.X >> level, (source.Height - end) >> level, patch.Width,
+                        patch.Height, GL_RGBA, GL_UNSIGNED_BYTE, patch.Pixels.data());
     }
 }
 
@@ -180,24 +181,29 @@ void Triangles::Upload(std::span<const std::byte> i_Vertices, std::span<const st
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(i_Indices.size_bytes()), i_Indices.data(), i_Usage);
 }
 
-Device::Device() : m_IsSoftware(std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe")) {}
+Device::Device()
+    : m_IsSoftware(std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe"))
+{}
 
 void Device::BindTexture(const TexturePtr& i_Texture)
 {
     Mirror& mirror = m_Textures[i_Texture.get()];
     const Vec2Int size(i_Texture->Width(), i_Texture->Height());
-    const Texture::Rows all{0, size.y};
-    Texture::Rows changes = i_Texture->TakeChanges();
-    if (mirror.Source.expired() || mirror.Size != size) {
+    const bool isNew = mirror.Source.expired() || mirror.Size != size;
+    if (isNew) {
         mirror = {i_Texture, {}, size};
         BindImage(0, mirror.Name);
         allocateTexture(size, levelsOf(*i_Texture),
                         i_Texture->Kind() == Texture::eKind::Pattern ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-        changes = all;
     }
     BindImage(0, mirror.Name);
-    if (changes.End > changes.First)
-        uploadRows(*i_Texture, i_Texture->Kind() == Texture::eKind::Atlas ? changes : all);
+
+    // Only the cells of an atlas line up with the pixels of its smaller levels.
+    std::vector<Texture::Area> changes = i_Texture->TakeChanges();
+    if (isNew || (!changes.empty() && i_Texture->Kind() != Texture::eKind::Atlas))
+        changes = {{0, 0, size.x, size.y}};
+    for (const Texture::Area& area : changes)
+        upload(*i_Texture, area);
 }
 
 void Device::BindImage(GLuint i_Unit, GLuint i_Image)

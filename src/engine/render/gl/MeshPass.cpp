@@ -15,19 +15,26 @@ namespace {
 
 constexpr float c_SMALL_DIAGONAL = 1.6f;
 
-Program meshProgram(const char* i_Defines) { return {c_MESH_VERTEX, c_MESH_FRAGMENT, i_Defines}; }
+Program meshProgram(const char* i_Defines)
+{
+    return {c_MESH_VERTEX, c_MESH_FRAGMENT, i_Defines};
+}
 
 /// The textured come after the plain since floors are among them: what is hidden by then costs nothing.
 auto sortKey(const MeshItem& i_Item)
 {
     const Material& surface = *i_Item.Surface;
-    return std::tuple(surface.m_Blend, i_Item.Order, surface.m_Image != nullptr, &surface, !i_Item.IsSmall, i_Item.Section);
+    return std::tuple(surface.m_Blend, i_Item.Order, surface.m_Image != nullptr, &surface, !i_Item.IsSmall,
+                      i_Item.Section);
 }
 
 }  // namespace
 
 MeshPass::MeshPass(Device& i_Device)
-    : m_Device(i_Device), m_Stream(i_Device), m_Shadows(i_Device, m_Stream), m_Programs{meshProgram(""), meshProgram("#define TEXTURED\n"), meshProgram("#define SMALL\n"), meshProgram("#define SMALL\n#define TEXTURED\n")}
+    : m_Device(i_Device), m_Stream(i_Device),
+      m_Shadows(i_Device, m_Stream), m_Programs{meshProgram(""), meshProgram("#define TEXTURED\n"),
+                                                meshProgram("#define SMALL\n"),
+                                                meshProgram("#define SMALL\n#define TEXTURED\n")}
 {}
 
 bool MeshPass::Prepare(const Camera& i_Camera, const View& i_View)
@@ -56,8 +63,9 @@ void MeshPass::Draw(const View& i_View)
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
     for (auto first = m_Items.begin(); first != m_Items.end();) {
-        const auto end = std::find_if(first, m_Items.end(),
-                                      [&](const MeshItem& i_Item) { return i_Item.Surface != first->Surface || i_Item.IsSmall != first->IsSmall; });
+        const auto end = std::find_if(first, m_Items.end(), [&](const MeshItem& i_Item) {
+            return i_Item.Surface != first->Surface || i_Item.IsSmall != first->IsSmall;
+        });
         use(*first->Surface, first->IsSmall);
         m_Stream.Draw({first, end});
         first = end;
@@ -69,11 +77,13 @@ void MeshPass::add(const MeshRenderer& i_Renderer, const View& i_View)
 {
     const MeshPtr& mesh = i_Renderer.SharedMesh();
     const Mat4 toWorld = i_Renderer.Owner()->DrawMatrix();
-    const Bounds box = mesh->LocalBounds().Transformed(toWorld);
-    if (!i_View.Sees(box))
+    if (!i_View.Sees(mesh->LocalBounds().Transformed(toWorld)))
         return;
     const float size = glm::length(glm::mat3(toWorld) * mesh->LocalBounds().Size());
     for (const MeshSection& section : mesh->AllSections()) {
+        const Bounds box = section.Box.Transformed(toWorld);
+        if (!i_View.Sees(box))
+            continue;
         const Material* surface = (i_Renderer.SharedMaterial() ? i_Renderer.SharedMaterial() : section.Surface).get();
         const float order = surface->m_Blend == eBlend::Alpha ? -i_View.Depth(box.Center()) : 0;
         const bool isSmall = size < c_SMALL_DIAGONAL || surface->m_Blend == eBlend::Additive;

@@ -12,7 +12,7 @@ struct MeshItem {
     const Material* Surface = nullptr;
     Mat4 ToWorld{1};
     Color Tint{1, 1, 1, 1};
-    float Order = 0;  ///< Lower is drawn first.
+    float Order = 0;       ///< Lower is drawn first.
     bool IsSmall = false;  ///< Its vertices are close enough together to carry the shadow that falls on it.
 };
 

@@ -24,15 +24,16 @@ namespace engine::gl {
     "    return 1.0 - vec2(blocked, 0.5 * map.b * clamp(1.0 - place.z * 2.2, 0.0, 1.0));\n"                            \
     "}\n"
 
-/// A software rasteriser shades whole blocks of pixels for each triangle, however small, so all that can be is lit at the
-/// vertices. With SMALL defined the shadow is too.
+/// A software rasteriser shades whole blocks of pixels for each triangle, however small, so all that can be is lit at
+/// the vertices. With SMALL defined the shadow is too.
 inline constexpr const char* c_MESH_VERTEX = VELVET_MESH_INPUTS VELVET_DAYLIGHT R"(
 uniform mat4 uWorldToClip, uWorldToShadow;
 uniform vec4 uUvTransform, uTint;
 uniform vec3 uToKey, uToEye, uHalfway, uKey, uSky, uGround, uRim;
 uniform float uIsOpaque;
-out vec4 vFill;   // the colour in shadow, and the alpha to write
-out vec4 vKey;    // what the key light adds, and how far the surface depends on light
+// At the centroid: read beyond the edge of a thin triangle, colours overshoot and outlines sparkle.
+centroid out vec4 vFill;   // the colour in shadow, and the alpha to write
+centroid out vec4 vKey;    // what the key light adds, and how far the surface depends on light
 out vec3 vShine;  // the normal's offset from the highlight's centre, and the highlight's strength
 out vec3 vPlace;  // in the shadow map, and the height
 out vec2 vUv;
@@ -52,8 +53,9 @@ void main() {
     float facing = max(dot(normal, uToEye), 0.0);
     float rim = pow(1.0 - min(facing, 0.999), 2.5) * clamp(normal.y + 0.5, 0.0, 1.0);
     vec3 bounce = (paint.rgb - min(paint.r, min(paint.g, paint.b))) * RICHNESS;
-    vec3 fill = paint.rgb * (mix(uGround, uSky, normal.y * 0.5 + 0.5) + bounce + rim * 0.4) + uRim * rim;
-    vec3 key = paint.rgb * max(uKey - bounce, 0.0) * clamp(dot(normal, uToKey) * 0.85 + 0.2, 0.0, 1.0);
+    vec3 fill = paint.rgb * (mix(uGround, uSky, normal.y * 0.5 + 0.5) + bounce * 0.3 + rim * 0.4) + uRim * rim;
+    float towardsKey = clamp(dot(normal, uToKey) * 0.85 + 0.2, 0.0, 1.0);
+    vec3 key = paint.rgb * (max(uKey - bounce, 0.0) * towardsKey + bounce * 0.7);
     vec3 emitted = mix(paint.rgb, vec3(1.0), NEON_CORE * glow * glow * facing * facing * facing);
     vFill = vec4(mix(emitted, fill, lit) * paint.a, mix(paint.a, glow, uIsOpaque));
     vKey = vec4(key * lit * paint.a, lit);
@@ -75,7 +77,7 @@ void main() {
 inline constexpr const char* c_MESH_FRAGMENT = VELVET_DAYLIGHT R"(
 uniform sampler2D uImage;
 uniform float uIsOpaque;
-in vec4 vFill, vKey;
+centroid in vec4 vFill, vKey;
 in vec3 vShine, vPlace;
 in vec2 vUv;
 out vec4 oColor;
@@ -83,7 +85,8 @@ out vec4 oColor;
 void main() {
     oColor = vFill;
     float shine = max(1.0 - dot(vShine.xy, vShine.xy), 0.0);
-    shine *= shine * vShine.z;
+    vec2 sweep = fwidth(vShine.xy);  // a highlight narrower than a pixel would flicker
+    shine *= shine * vShine.z * clamp(1.3 - 0.7 * (sweep.x + sweep.y), 0.0, 1.0);
 #ifndef SMALL
     vec2 light = daylight(vPlace);
     oColor.rgb = vFill.rgb * mix(1.0, light.y, vKey.w) + vKey.rgb * light.x;
@@ -222,10 +225,12 @@ out vec4 oColor;
 
 void main() {
     vec3 scene = texelFetch(uImage, ivec2(gl_FragCoord.xy), 0).rgb;
-    vec3 glow = min(texture(uSecond, vUv).rgb * uBloom, 1.0);
+    // Compressed, so that a thin tube has a halo and a whole screen does not blind.
+    vec3 glow = texture(uSecond, vUv).rgb * (uBloom * 3.5);
+    glow /= 1.0 + 1.25 * max(glow.r, max(glow.g, glow.b));
     vec2 fromCentre = vUv - 0.5;
     float shade = 1.0 - uVignette * 2.0 * dot(fromCentre, fromCentre);
-    oColor = vec4((scene + glow * (1.0 - scene)) * shade, 1.0);
+    oColor = vec4((scene + glow * (1.0 - 0.65 * scene)) * shade, 1.0);
 })";
 
 }  // namespace engine::gl

@@ -124,8 +124,11 @@ void ShadowMap::redraw(const Bounds& i_Ground)
 {
     m_Items.clear();
     for (const auto& [renderer, caster] : m_Casters) {
+        if (!footprint(caster.Box).Overlaps(i_Ground))
+            continue;
         for (const MeshSection& section : caster.Shape->AllSections()) {
-            if (section.Surface->m_Blend == eBlend::Opaque && footprint(caster.Box).Overlaps(i_Ground))
+            if (section.Surface->m_Blend == eBlend::Opaque &&
+                footprint(section.Box.Transformed(caster.ToWorld)).Overlaps(i_Ground))
                 m_Items.push_back({&caster.Shape, &section, nullptr, caster.ToWorld});
         }
     }

@@ -6,6 +6,7 @@ namespace engine {
 namespace {
 
 constexpr float c_LEAST_AREA = 1e-9f;
+constexpr float c_CELL_SIZE = 6;
 
 /// A texture coordinate as seen from the side of the shape's box that a face looks out of.
 Vec2 project(Vec3 i_Point, Vec3 i_Facing, const Bounds& i_Box, float i_Tile)
@@ -31,8 +32,10 @@ public:
         const Vec2Int uv(glm::round(i_Vertex.Uv * c_FINE));
         const auto [entry, isNew] =
             m_Known.try_emplace({p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y}, m_Section.Vertices.size());
-        if (isNew)
+        if (isNew) {
             m_Section.Vertices.push_back(i_Vertex);
+            m_Section.Box.Add(i_Vertex.Position);
+        }
         m_Section.Indices.push_back(entry->second);
     }
 
@@ -82,9 +85,14 @@ void addPiece(MeshSection& i_Section, const Piece& i_Piece)
 Mesh::Sections MergePieces(const std::vector<Piece>& i_Pieces)
 {
     Mesh::Sections sections;
+    std::map<std::tuple<const Material*, long, long>, std::size_t> sectionOf;
     for (const Piece& piece : i_Pieces) {
-        const auto section = std::ranges::find(sections, piece.Surface, &MeshSection::Surface);
-        addPiece(section != sections.end() ? *section : sections.emplace_back(MeshSection{piece.Surface}), piece);
+        const Vec4 cell = piece.Place[3] / c_CELL_SIZE;
+        const auto [entry, isNew] =
+            sectionOf.try_emplace({piece.Surface.get(), std::lround(cell.x), std::lround(cell.z)}, sections.size());
+        if (isNew)
+            sections.push_back({piece.Surface});
+        addPiece(sections[entry->second], piece);
     }
     return sections;
 }

@@ -16,7 +16,8 @@ struct Piece {
     float Tile = 0;  ///< The size of one repeat of the texture; 0 stretches it over the shape.
 };
 
-/// Merges pieces into one section for each material, sharing what vertices they can.
+/// Merges pieces into one section for each material, sharing what vertices they can. Scenery wider than a few metres is
+/// cut into a section for each patch of ground, so that most of it can be culled.
 Mesh::Sections MergePieces(const std::vector<Piece>& i_Pieces);
 
 }  // namespace engine
