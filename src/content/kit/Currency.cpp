@@ -1,0 +1,78 @@
+#include "content/kit/Currency.h"
+
+#include "content/kit/Caption.h"
+#include "framework/presentation/animators/Animators.h"
+
+namespace content {
+
+using namespace engine;
+
+namespace {
+
+void addPunch(Node i_Icon)
+{
+    auto* punch = i_Icon->Add<sdk::Scaler>();
+    punch->SetInitialScaleStart = true;
+    punch->InitialScale = Vec3(1.25f);
+    punch->FinalScale = c_ONE;
+    punch->Duration = 0.22f;
+    punch->Ease = eEase::OutQuad;
+}
+
+}  // namespace
+
+std::string_view CurrencyIcon(sdk::eCollectableType i_Currency)
+{
+    static constexpr std::string_view c_ICONS[] = {"icons/coin1", "icons/coupon", "icons/cash",
+                                                   "icons/coin2", "icons/coin3",  "icons/coin4",
+                                                   "icons/coin5", "icons/coin6",  "icons/ad_ticket"};
+    return c_ICONS[static_cast<size_t>(i_Currency)];
+}
+
+sdk::CollectableUpdater* AddCounter(Node i_Parent, std::string i_Name, const Box& i_Box,
+                                    sdk::eCollectableType i_Currency)
+{
+    SceneObject* root = AddBox(i_Parent, std::move(i_Name), i_Box);
+    const float height = SizeOf(root).y;
+    const Box icon = Left(height * 0.56f, 0, height * 1.25f);
+    AddPill(root, "Pill", Inset(height * 0.25f, 0, 0, 0));
+    AddLabel(root, "Collectable Text", Inset(height * 1.22f, 0, height * 0.28f, 0), "{0}",
+             c_LABEL.Sized(height * 0.6f));
+    addPunch(AddIcon(root, "Collectable Icon", icon, CurrencyIcon(i_Currency)));
+    AddBox(root, "Collectable Move Target", icon);
+
+    auto* counter = root->Add<sdk::CollectableUpdater>();
+    counter->m_CollectableType = i_Currency;
+    counter->m_IsUseTextFormat = true;
+    counter->m_IsUseInfinite = i_Currency == sdk::eCollectableType::AdTicket;
+    if (i_Currency == sdk::eCollectableType::Coupon)
+        counter->m_ReceiverType = sdk::eCollectableReceiveAnimType::Coupon;
+    return counter;
+}
+
+Text* AddAmount(Node i_Parent, std::string i_Name, const Box& i_Box, sdk::eCollectableType i_Currency,
+                std::string_view i_Format, const TextStyle& i_Style)
+{
+    return AddCaption(i_Parent, std::move(i_Name), i_Box,
+                      {CurrencyIcon(i_Currency), i_Format, i_Style, "Collectable Icon", "Collectable Text"});
+}
+
+sdk::CollectableSender* AddSender(Node i_Object, sdk::eCollectableType i_Currency,
+                                  sdk::eCollectableSendAnimType i_Flight)
+{
+    auto* sender = i_Object->Add<sdk::CollectableSender>();
+    sender->m_CollectableType = i_Currency;
+    sender->m_AnimType = i_Flight;
+    sender->m_IsUseTextFormat = true;
+    return sender;
+}
+
+sdk::CollectableSender* AddReward(Node i_Parent, std::string i_Name, const Box& i_Box, sdk::eCollectableType i_Currency,
+                                  std::string_view i_Format, const TextStyle& i_Style)
+{
+    SceneObject* reward = AddBox(i_Parent, std::move(i_Name), i_Box);
+    AddAmount(reward, "Amount", Whole(), i_Currency, i_Format, i_Style);
+    return AddSender(reward, i_Currency);
+}
+
+}  // namespace content

@@ -1,0 +1,102 @@
+#include "content/kit/Screens.h"
+
+#include "content/kit/Buttons.h"
+#include "content/kit/Effects.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "framework/core/sound/SoundManager.h"
+#include "framework/presentation/layout/SafeArea.h"
+#include "framework/presentation/layout/ScreenFitters.h"
+
+namespace content {
+
+using namespace engine;
+
+namespace {
+
+constexpr Color c_DIMMER = theme::c_NIGHT.WithAlpha(0.8f);
+/// Enough strips of skyline, to either side of the middle one, for a window three times as wide as high.
+constexpr int c_SKYLINE_REPEATS = 3;
+
+class SoundOnEnable final : public Component {
+public:
+    explicit SoundOnEnable(std::string_view i_Clip) : m_Clip(AudioClip::Load(i_Clip)) {}
+
+private:
+    void EnableHook() override
+    {
+        if (!sdk::SoundManager::IsInstanceNull())
+            sdk::SoundManager::Instance()->PlaySFX(m_Clip, 1);
+    }
+
+    AudioClip m_Clip;
+};
+
+}  // namespace
+
+void MakeCanvas(Node i_Object, int i_Order)
+{
+    i_Object->Add<Canvas>(eDrawSpace::Overlay, i_Order);
+    auto* scaler = i_Object->Add<CanvasScaler>(theme::c_CANVAS);
+    scaler->m_LeastSize = theme::c_CANVAS;
+    i_Object->Add<sdk::DynamicCanvasScaler>();
+}
+
+SceneObject* AddCanvas(Node i_Parent, std::string i_Name, int i_Order)
+{
+    SceneObject* canvas = i_Parent->AddChild(std::move(i_Name));
+    MakeCanvas(canvas, i_Order);
+    return canvas;
+}
+
+SceneObject* AddWorldCanvas(Node i_Parent, std::string i_Name, Vec2 i_Size, float i_MetresAUnit)
+{
+    SceneObject* canvas = AddBox(i_Parent, std::move(i_Name), Cell(i_Size.x, i_Size.y));
+    canvas->Add<Canvas>(eDrawSpace::World);
+    canvas->SetLocalScale(Vec3(i_MetresAUnit));
+    return canvas;
+}
+
+SceneObject* AddSafeArea(Node i_Parent)
+{
+    auto* area = AddBox(i_Parent, "Safe Area")->Add<sdk::SafeArea>();
+    area->m_IsBannerOffset = true;
+    return area->Owner();
+}
+
+Image* AddNightSky(Node i_Parent, std::string i_Name)
+{
+    Image* sky = AddImage(i_Parent, std::move(i_Name), Whole(), "ui/backdrop");
+    sky->SetAcceptsPointers(true);
+    AddTwinkles(sky, Inset(20, 560, 20, 20), 28);
+    const Vec2 strip = Sprite::Load("ui/skyline")->Size();
+    for (int i = -c_SKYLINE_REPEATS; i <= c_SKYLINE_REPEATS; ++i)
+        AddImage(sky, "Skyline", Bottom(static_cast<float>(i) * strip.x, strip.y / 2, strip.x, strip.y), "ui/skyline");
+    return sky;
+}
+
+SceneObject* DressScreen(Node i_Root, eBackdrop i_Backdrop)
+{
+    i_Root->SetActive(false);
+    if (i_Backdrop != eBackdrop::None)
+        i_Root->Add<Canvas>(eDrawSpace::Overlay, order::c_POPUPS);
+    auto* group = AddBox(i_Root, "Canvas Group")->Add<CanvasGroup>();
+    if (i_Backdrop == eBackdrop::Dim)
+        AddImage(group, "Screen", Whole(), {}, c_DIMMER)->SetAcceptsPointers(true);
+    if (i_Backdrop == eBackdrop::Sky)
+        AddNightSky(group, "Screen");
+    return AddSafeArea(group);
+}
+
+SceneObject* AddPopup(Node i_Parent, const PopupLook& i_Look)
+{
+    const Node panel = PopIn(AddPanel(i_Parent, "Popup", Middle(0, -20, i_Look.Size.x, i_Look.Size.y)));
+    panel->Add<SoundOnEnable>("ui/open");
+    const bool hasClose = !i_Look.CloseName.empty();
+    AddRibbon(panel, i_Look.TitleName, Band(Top, -22, 176, hasClose ? 96 : 50), i_Look.Title, i_Look.Hue);
+    if (hasClose)
+        AddIconButton(panel, i_Look.CloseName, TopRight(-30, -26, 120), eHue::Red, "icons/close");
+    return panel;
+}
+
+}  // namespace content
