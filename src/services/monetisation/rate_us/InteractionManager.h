@@ -1,0 +1,17 @@
+#pragma once
+
+#include "services/monetisation/rate_us/RateUsPopUp.h"
+
+namespace MirvaneSDKSlim {
+
+/// The managers root's way to the rate-us prompt.
+class InteractionManager final : public engine::Component {
+public:
+    engine::Ref<RateUsPopUp> RateUsPopup;
+
+    /// Whatever the prompt's rules say.
+    void ShowRateUsPopup() { RateUsPopup->ShowRateUs(); }
+    void CloseRateUsPopup() { RateUsPopup->CloseRateUs(); }
+};
+
+}  // namespace MirvaneSDKSlim
