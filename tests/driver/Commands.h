@@ -9,5 +9,6 @@ void AddDeviceCommands(Commands& io_Commands);
 void AddLifeCycleCommands(Commands& io_Commands);
 void AddPictureCommands(Commands& io_Commands);
 void AddSceneCommands(Commands& io_Commands);
+void AddTouchCommands(Commands& io_Commands);
 
 }  // namespace driver

@@ -26,6 +26,7 @@ const Commands& commands()
         AddLifeCycleCommands(all);
         AddPictureCommands(all);
         AddSceneCommands(all);
+        AddTouchCommands(all);
         return all;
     }();
     return s_Commands;

@@ -1,9 +1,11 @@
 #include "driver/Commands.h"
 #include "driver/SceneQueries.h"
+#include "driver/Touching.h"
 #include "engine/base/Serialize.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Text.h"
 
 #include <fmt/core.h>
 
@@ -17,6 +19,10 @@ void describe(const SceneObject& i_Object, Json& o_Json)
     o_Json.Set("path", i_Object.Path());
     o_Json.Set("active", i_Object.IsActive());
     o_Json.Set("position", ToJson(i_Object.Position()));
+    const auto pixel = ScreenPosition(i_Object);
+    o_Json.Set("screen", pixel ? ToJson(*pixel) : Json());
+    const auto* label = i_Object.GetInChildren<Text>(eSearch::ActiveOnly);
+    o_Json.Set("text", label ? Json(label->GetText()) : Json());
 }
 
 void find(Driver&, Arguments& io_Arguments, Json& o_Answer)

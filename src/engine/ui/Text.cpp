@@ -12,6 +12,7 @@ namespace {
 
 constexpr float c_WIDEST_OUTLINE = 0.18f;
 constexpr float c_FIELD_PER_EM = 1 / (2 * Font::c_SPREAD);
+constexpr float c_EDGE_PIXELS = 2;
 constexpr int c_OVERLAY_LABEL_ORDER = 1'000'000;
 
 /// One coat over all the letters. Outlines go on as a coat of their own, so that none covers its neighbour's face.
@@ -23,11 +24,14 @@ struct Coat {
     bool IsFace = false;
 };
 
-void paintLetters(FlatBatch& io_Batch, const TextLayout& i_Layout, const Coat& i_Coat)
+void paintLetters(const Graphic::Brush& i_Brush, const TextLayout& i_Layout, const Coat& i_Coat)
 {
     Font& font = Services::Get<Font>();
     const float em = i_Layout.FontSize();
     const Vec2 toPen = i_Coat.Offset - Vec2(0, font.CapHeight() / 2);
+    // The field's margin beyond this coat's reach would only cost pixels.
+    const float unused =
+        std::max(Font::c_SPREAD - i_Coat.Width - i_Coat.Softness - c_EDGE_PIXELS * i_Brush.PixelSize / em, 0.f);
     FlatVertex style{.IsDistanceField = 1,
                      .OutlineWidth = i_Coat.Width * c_FIELD_PER_EM,
                      .Softness = i_Coat.Softness * c_FIELD_PER_EM};
@@ -36,8 +40,12 @@ void paintLetters(FlatBatch& io_Batch, const TextLayout& i_Layout, const Coat& i
             continue;
         const Color tag = mark.TagColor.value_or(i_Coat.Paint.WithAlpha(1));
         style.OutlineTint = style.Tint = (i_Coat.IsFace ? tag : i_Coat.Paint).WithAlpha(i_Coat.Paint.a * tag.a);
-        if (const auto& [field, area] = font.GlyphOf(mark.Letter); field.Page)
-            io_Batch.AddRect(field, {mark.Position + (area.Min + toPen) * em, area.Size * em}, style);
+        const auto& [field, area] = font.GlyphOf(mark.Letter);
+        if (!field.Page)
+            continue;
+        const Vec2 trim = unused / area.Size;
+        i_Brush.Batch.AddRect({field.Page, field.Uv(trim), field.Uv(1.f - trim)},
+                              {mark.Position + (area.Min + unused + toPen) * em, (area.Size - 2 * unused) * em}, style);
     }
 }
 
@@ -86,11 +94,10 @@ void Text::Paint(const Brush& i_Brush) const
     // What lies behind the face fades faster than it, or it would show through and darken it.
     const Color behind = c_WHITE.WithAlpha(i_Brush.Style.Tint.a * i_Brush.Style.Tint.a);
     if (m_ShadowColor.a > 0)
-        paintLetters(i_Brush.Batch, laidOut,
-                     {m_ShadowColor * behind, m_OutlineWidth, m_ShadowSoftness, m_ShadowOffset});
+        paintLetters(i_Brush, laidOut, {m_ShadowColor * behind, m_OutlineWidth, m_ShadowSoftness, m_ShadowOffset});
     if (m_OutlineColor.a > 0 && m_OutlineWidth > 0)
-        paintLetters(i_Brush.Batch, laidOut, {m_OutlineColor * behind, m_OutlineWidth});
-    paintLetters(i_Brush.Batch, laidOut, {.Paint = i_Brush.Style.Tint, .IsFace = true});
+        paintLetters(i_Brush, laidOut, {m_OutlineColor * behind, m_OutlineWidth});
+    paintLetters(i_Brush, laidOut, {.Paint = i_Brush.Style.Tint, .IsFace = true});
     paintIcons(i_Brush, laidOut);
 }
 

@@ -156,7 +156,7 @@ void main() {
     vec4 texel = texture(uImage, vUvEdge.xy, SHARPEN);
     vec4 image = vec4(mix(texel.rgb, vec3(dot(texel.rgb, vec3(0.3, 0.59, 0.11))), vStyle.x), texel.a) * vTint;
 
-    float inside = texel.a - 0.5;
+    float inside = dot(texel, vec4(0.25)) - 0.5;
     float perPixel = max(length(vec2(dFdx(inside), dFdy(inside))) * 1.1, 0.001);
     float whole = clamp((inside + vStyle.z) / (perPixel + vStyle.w) + 0.5, 0.0, 1.0);
     float face = vStyle.z > 0.0 ? clamp(inside / perPixel + 0.5, 0.0, whole) : whole;

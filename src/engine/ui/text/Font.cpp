@@ -1,16 +1,36 @@
 #include "engine/ui/text/Font.h"
 
 #include "engine/base/Errors.h"
+#include "engine/ui/text/Outline.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include FT_MODULE_H
+#include FT_OUTLINE_H
 
 namespace engine {
 namespace {
 
 constexpr int c_PIXELS_PER_EM = 80;
-constexpr float c_EMS_PER_UNIT = 1.f / (64 * c_PIXELS_PER_EM);
+constexpr float c_UNITS_PER_PIXEL = 64;
+constexpr float c_EMS_PER_UNIT = 1 / (c_UNITS_PER_PIXEL * c_PIXELS_PER_EM);
+
+/// Hands FreeType's points to a method of the outline that follows them.
+template <auto Method, class... Points>
+int forward(const Points*... i_Points, void* io_Outline)
+{
+    (static_cast<Outline*>(io_Outline)->*Method)(Vec2(i_Points->x, i_Points->y) / c_UNITS_PER_PIXEL...);
+    return 0;
+}
+
+Outline trace(FT_Outline i_Contours)
+{
+    const FT_Outline_Funcs steps{forward<&Outline::MoveTo, FT_Vector>, forward<&Outline::LineTo, FT_Vector>,
+                                 forward<&Outline::QuadraticTo, FT_Vector, FT_Vector>,
+                                 forward<&Outline::CubicTo, FT_Vector, FT_Vector, FT_Vector>};
+    Outline outline;
+    FT_Outline_Decompose(&i_Contours, &steps, &outline);
+    return outline;
+}
 
 }  // namespace
 
@@ -22,8 +42,6 @@ Font::Font() : m_Library(nullptr, FT_Done_FreeType)
     if (!library || FT_New_Face(library, FONT_FILE, 0, &m_Face) != 0)
         throw StartError("The typeface " FONT_FILE " cannot be read: install the package fonts-dosis.");
 
-    constexpr auto c_SPREAD_PIXELS = static_cast<FT_Int>(c_SPREAD * c_PIXELS_PER_EM);
-    FT_Property_Set(library, "bsdf", "spread", &c_SPREAD_PIXELS);
     FT_Set_Pixel_Sizes(m_Face, 0, c_PIXELS_PER_EM);
     if (load('H'))
         m_CapHeight = static_cast<float>(m_Face->glyph->metrics.height) * c_EMS_PER_UNIT;
@@ -37,6 +55,14 @@ float Font::Advance(char32_t i_Letter)
     if (isNew && load(i_Letter))
         entry->second = static_cast<float>(m_Face->glyph->advance.x) * c_EMS_PER_UNIT;
     return entry->second;
+}
+
+float Font::Kerning(char32_t i_Left, char32_t i_Right) const
+{
+    FT_Vector kerning{};
+    FT_Get_Kerning(m_Face, FT_Get_Char_Index(m_Face, i_Left), FT_Get_Char_Index(m_Face, i_Right), FT_KERNING_UNFITTED,
+                   &kerning);
+    return static_cast<float>(kerning.x) * c_EMS_PER_UNIT;
 }
 
 const Font::Glyph& Font::GlyphOf(char32_t i_Letter)
@@ -54,21 +80,17 @@ bool Font::load(char32_t i_Letter)
 
 Font::Glyph Font::render(char32_t i_Letter)
 {
-    // A field made from the rendered letter comes several times faster than one from its outline.
-    const FT_GlyphSlot slot = m_Face->glyph;
-    if (!load(i_Letter) || FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0 || slot->bitmap.rows == 0 ||
-        FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) != 0)
+    FT_Outline contours = load(i_Letter) ? m_Face->glyph->outline : FT_Outline();
+    // The typeface's zero has a dot as its third contour, with which a small price reads as eights.
+    if (i_Letter == '0' && contours.n_contours == 3)
+        contours.n_contours = 2;
+    const Outline outline = trace(contours);
+    if (outline.IsEmpty())
         return {};
 
-    Bitmap field(static_cast<int>(slot->bitmap.width), static_cast<int>(slot->bitmap.rows));
-    for (int y = 0; y < field.Height; ++y) {
-        for (int x = 0; x < field.Width; ++x) {
-            const uint8_t distance = slot->bitmap.buffer[y * slot->bitmap.pitch + x];
-            field.At(x, y) = {distance, distance, distance, distance};
-        }
-    }
-    const Vec2 corner(slot->bitmap_left, slot->bitmap_top - field.Height), size(field.Width, field.Height);
-    return {Atlas::Shared().Add(field), {corner / float{c_PIXELS_PER_EM}, size / float{c_PIXELS_PER_EM}}};
+    constexpr float c_EM = c_PIXELS_PER_EM;
+    const Rect bounds = outline.PixelBounds(c_SPREAD * c_EM);
+    return {Atlas::Shared().Add(outline.DistanceField(c_SPREAD * c_EM)), {bounds.Min / c_EM, bounds.Size / c_EM}};
 }
 
 }  // namespace engine

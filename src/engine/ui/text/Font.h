@@ -26,6 +26,8 @@ public:
 
     float CapHeight() const { return m_CapHeight; }
     float Advance(char32_t i_Letter);
+    /// What to add to the left letter's advance.
+    float Kerning(char32_t i_Left, char32_t i_Right) const;
     /// Writes to the atlas, so ask only while drawing.
     const Glyph& GlyphOf(char32_t i_Letter);
 

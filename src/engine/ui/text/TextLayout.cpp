@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-constexpr float c_TRACKING = 0.012f;  // ems between letters, which leave their outlines room
+constexpr float c_TRACKING = 0.022f;  // ems between letters, which leave their outlines room
 constexpr float c_SHRINK_STEP = 0.95f;
 constexpr int c_MOST_SHRINK_STEPS = 40;
 
@@ -71,6 +71,8 @@ void TextLayout::read(std::string_view i_Text)
             m_Marks.push_back({.Icon = icon, .Advance = c_ICON_HEIGHT * icon->Size().x / icon->Size().y});
         } else {
             const char32_t letter = takeLetter(i_Text);
+            if (!m_Marks.empty())
+                m_Marks.back().Advance += font.Kerning(m_Marks.back().Letter, letter);
             m_Marks.push_back({.Letter = letter,
                                .TagColor = colors.empty() ? std::nullopt : std::optional(colors.back()),
                                .Advance = letter < ' ' ? 0 : font.Advance(letter) + c_TRACKING});

@@ -1,0 +1,124 @@
+#include "driver/Monkey.h"
+
+#include "driver/Touching.h"
+#include "engine/scene/Input.h"
+#include "engine/scene/Screen.h"
+
+#include <fmt/core.h>
+
+using namespace engine;
+
+namespace driver {
+namespace {
+
+/// For each service, the commands that say how it answers. The first is the one under which it works.
+const std::vector<std::vector<std::string_view>> k_ServiceMoods = {
+    {"network on", "network off"},
+};
+
+constexpr Vec2Int c_SCREEN_SIZES[] = {{540, 960}, {411, 960}, {720, 960}, {1280, 720}, {1125, 2436}, {1, 1}};
+constexpr float c_LONGEST_REST = 0.6f;
+constexpr float c_LONGEST_DRAG = 0.5f;
+constexpr float c_LONGEST_HOLD = 2;
+constexpr int c_LONGEST_ABSENCE = 600;
+
+}  // namespace
+
+Monkey::Monkey(Driver& io_Driver)
+    : m_Driver(io_Driver),
+      m_Random(io_Driver.Options().Seed << 32 ^ std::llround(io_Driver.Seconds() / Driver::c_FRAME))
+{}
+
+void Monkey::Play(double i_Seconds)
+{
+    m_Driver.RunScript("resume");
+    const Vec2Int size = Screen::Size();
+    for (const double end = m_Driver.Seconds() + i_Seconds; m_Driver.Seconds() < end; ++m_ActionCount) {
+        act();
+        m_Driver.Wait(m_Random.Range(0.f, c_LONGEST_REST));
+    }
+    for (const auto& moods : k_ServiceMoods)
+        m_Driver.RunScript(moods.front());
+    Screen::SetSize(size);
+    m_Driver.Frame();
+}
+
+void Monkey::act()
+{
+    struct Habit {
+        int Percent;
+        void (Monkey::*Do)();
+    };
+    constexpr Habit c_HABITS[] = {{40, &Monkey::tapButton},   {10, &Monkey::tapAnywhere}, {10, &Monkey::doubleTap},
+                                  {5, &Monkey::tapTwoAtOnce}, {25, &Monkey::drag},        {3, &Monkey::pause},
+                                  {3, &Monkey::resize},       {4, &Monkey::upsetService}};
+    int roll = m_Random.Range(0, 100);
+    for (const Habit& habit : c_HABITS)
+        if ((roll -= habit.Percent) < 0)
+            return (this->*habit.Do)();
+}
+
+Vec2 Monkey::anyPixel()
+{
+    return Vec2{m_Random.Value(), m_Random.Value()} * Vec2(Screen::Size());
+}
+
+Vec2 Monkey::anyButton()
+{
+    const auto buttons = PressableButtons();
+    return buttons.empty() ? anyPixel() : *ScreenPosition(*m_Random.Pick(buttons));
+}
+
+void Monkey::tapButton()
+{
+    TapAt(m_Driver, anyButton());
+}
+
+void Monkey::tapAnywhere()
+{
+    TapAt(m_Driver, anyPixel());
+}
+
+void Monkey::doubleTap()
+{
+    const Vec2 pixel = anyButton();
+    TapAt(m_Driver, pixel);
+    TapAt(m_Driver, pixel);
+}
+
+void Monkey::tapTwoAtOnce()
+{
+    const Vec2 pixels[] = {anyButton(), anyButton()};
+    for (const eTouchPhase phase : {eTouchPhase::Began, eTouchPhase::Ended}) {
+        for (const int finger : {0, 1})
+            Input::Push({phase, pixels[finger], finger});
+        m_Driver.Frame();
+    }
+}
+
+void Monkey::drag()
+{
+    // Named one by one, since the order in which arguments are worked out is the compiler's choice.
+    const Vec2 from = anyPixel();
+    const Vec2 to = anyPixel();
+    const float seconds = m_Random.Range(0.f, c_LONGEST_DRAG);
+    Drag(m_Driver, from, to, seconds, m_Random.Range(0.f, c_LONGEST_HOLD));
+}
+
+void Monkey::pause()
+{
+    m_Driver.RunScript(fmt::format("pause\n clock {}\n resume", m_Random.Range(0, c_LONGEST_ABSENCE)));
+}
+
+void Monkey::resize()
+{
+    Screen::SetSize(m_Random.Pick(c_SCREEN_SIZES));
+    m_Driver.Frame();
+}
+
+void Monkey::upsetService()
+{
+    m_Driver.RunScript(m_Random.Pick(m_Random.Pick(k_ServiceMoods)));
+}
+
+}  // namespace driver
