@@ -21,6 +21,7 @@ struct World {
     Ref<SceneObject> Persistent;
     int CurrentIndex = -1;
     std::optional<Loading> Next;
+    Event<> OnLoaded;
 };
 
 PerRun<World> s_World;
@@ -71,6 +72,11 @@ float Scenes::LoadProgress()
     return s_World->Next->Root ? c_HELD_PROGRESS : 0;
 }
 
+Event<>& Scenes::OnLoaded()
+{
+    return s_World->OnLoaded;
+}
+
 SceneObject* Scenes::Root()
 {
     return &*s_World->Current;
@@ -105,6 +111,7 @@ void Scenes::advanceLoading()
     s_World->Current = loaded.Root;
     s_World->CurrentIndex = loaded.Index;
     loaded.Root->release();
+    Guarded(OnLoaded());
 }
 
 void Scenes::close()

@@ -18,9 +18,6 @@ private:
 
     engine::Routine load();
     engine::Routine showProgress();
-    engine::Routine finish();
 
     engine::RoutineHandle m_Progress;
-    bool m_IsInitStop = false;
-    bool m_IsSwitchAllowed = false;
 };

@@ -39,7 +39,9 @@ public:
     using FirebaseBoolValue = FirebaseGenericValueType<bool>;
     using AnyValue = std::variant<bool, int, float, std::string>;
 
-    int FetchTimeSpanHours = 6;
+    static constexpr int c_PRODUCTION_FETCH_HOURS = 6;
+
+    int FetchTimeSpanHours = c_PRODUCTION_FETCH_HOURS;
     /// A build whose text differs from the stored one wipes the stored switches, once.
     std::string FlushDeviceConfig = "1";
 

@@ -111,7 +111,7 @@ void SetLayerRecursively(engine::SceneObject* i_Object, int i_LayerNumber);
 void SetLayerRecursively(engine::SceneObject* i_Object, std::string_view i_LayerName);
 /// Keeps the world pose.
 void SetParent(const engine::Component* i_Target, engine::SceneObject* i_Parent);
-/// The world box round all that the subtree's active objects draw; without any, a point at the object.
+/// The world box round the meshes and sprites of the subtree's active objects; without any, a point at the object.
 engine::Bounds ComputeTotalBounds(engine::SceneObject* i_Target);
 
 }  // namespace MirvaneSDKSlim::inline ExtensionMethods

@@ -1,0 +1,43 @@
+#include "framework/core/screens/MenuManager.h"
+
+#include "game/hall/phases/GamePhaseController.h"
+
+namespace MirvaneSDKSlim::inline MenuManagerV1 {
+namespace {
+
+constexpr std::string_view k_HallScreen = "Screen_GlobalMap";
+
+}
+
+void MenuManager::EnableHook()
+{
+    MenuManagerBase::EnableHook();
+    GamePhaseController::OnPhaseChanged.Add(this, &MenuManager::onPhaseChanged);
+}
+
+void MenuManager::StartHook()
+{
+    OpenMenuScreen(k_HallScreen);
+}
+
+void MenuManager::DisableHook()
+{
+    MenuManagerBase::DisableHook();
+    GamePhaseController::OnPhaseChanged.Remove(this, &MenuManager::onPhaseChanged);
+}
+
+void MenuManager::onPhaseChanged(eGamePhase i_Phase)
+{
+    switch (i_Phase) {
+    case eGamePhase::GlobalMap:
+        CloseMenuScreen("Screen_Game");
+        OpenMenuScreen(k_HallScreen);
+        break;
+    case eGamePhase::ArcadeMachine:
+        OpenMenuScreen("Screen_Welcome");
+        CloseMenuScreen(k_HallScreen);
+        break;
+    }
+}
+
+}  // namespace MirvaneSDKSlim::inline MenuManagerV1
