@@ -142,7 +142,7 @@ private:
     void logRewardVideoShownSuccess(eVideoAdsSuccessResult, PlacementName);
     void logRewardVideoClosed(PlacementName, bool i_IsRVSuccess);
     void logRewardVideoShownFailed(PlacementName, const IAdNetworkError&);
-    void onIAP_PurchaseComplete(const iAPProduct*);
+    void onIAP_PurchaseComplete(const iAPProduct&);
     void onRateUs(const std::string& i_ShowReason, const std::string& i_RateUsResult, int i_NumberOfStars);
 
     std::unique_ptr<Analytics::InitializationDataBase> _initializationData;
