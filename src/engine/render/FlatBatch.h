@@ -17,10 +17,9 @@ struct FlatVertex {
     Vec2 Edge{0, 1};
 
     // The rest must be the same at the three corners of a triangle.
-    Color OutlineTint{0, 0, 0, 0};
     float Desaturation = 0;     ///< 1 turns the texture grey, before the tint.
     float IsDistanceField = 0;  ///< 1 reads the channels' mean as a distance: 0.5 on the glyph's edge, more inside.
-    float OutlineWidth = 0;     ///< In the field's values: the outline reaches out to 0.5 less this.
+    float OutlineWidth = 0;     ///< In the field's values: the shape grows by this on every side.
     float Softness = 0;         ///< In the field's values: blurs the outer edge, as for a drop shadow.
 };
 

@@ -39,7 +39,7 @@ void paintLetters(const Graphic::Brush& i_Brush, const TextLayout& i_Layout, con
         if (mark.Letter <= ' ')
             continue;
         const Color tag = mark.TagColor.value_or(i_Coat.Paint.WithAlpha(1));
-        style.OutlineTint = style.Tint = (i_Coat.IsFace ? tag : i_Coat.Paint).WithAlpha(i_Coat.Paint.a * tag.a);
+        style.Tint = (i_Coat.IsFace ? tag : i_Coat.Paint).WithAlpha(i_Coat.Paint.a * tag.a);
         const auto& [field, area] = font.GlyphOf(mark.Letter);
         if (!field.Page)
             continue;

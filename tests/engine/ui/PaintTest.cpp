@@ -4,7 +4,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Shapes.h"
 #include "engine/ui/Text.h"
+#include "support/Offscreen.h"
 
 using namespace engine;
 
@@ -87,4 +89,31 @@ TEST_F(PaintTest, ASteadyScreenIsOneDrawCallAndAllocatesNothing)
     Paint();
     EXPECT_EQ(driver::AllocationCount(), before);
     EXPECT_EQ(m_Batch.Runs().size(), 1);
+}
+
+TEST_F(PaintTest, AnOutlinedLetterShowsThroughTheIrisUntilItCloses)
+{
+    Offscreen graphics;
+    AddAt<Image>(m_Canvas, {{0, 0}, {540, 960}})->SetColor({0, 0, 1});
+    auto* letter = AddAt<Text>(m_Canvas, {{70, 280}, {400, 400}});
+    letter->SetText("O");
+    letter->SetFontSize(400);
+    letter->SetOutline({1, 0, 0}, 0.04f);
+    const auto* iris = AddAt<InverseRoundMask>(m_Canvas, {{70, 280}, {400, 400}});
+
+    // The pure colours from the middle of the screen to its right edge.
+    const auto bands = [&] {
+        const std::pair<Pixel, char> names[] = {
+            {{255, 0, 0, 255}, 'r'}, {{0, 0, 255, 255}, 'b'}, {{255, 255, 255, 255}, 'w'}, {{0, 0, 0, 255}, 'k'}};
+        const Bitmap picture = graphics.Capture();
+        std::string found;
+        for (int x = 270; x < 540; ++x)
+            for (const auto& [pixel, name] : names)
+                if (picture.At(x, 480) == pixel && !found.ends_with(name))
+                    found += name;
+        return found;
+    };
+    EXPECT_EQ(bands(), "brwrbk");
+    iris->Rectangle()->SetSizeDelta({0, 0});
+    EXPECT_EQ(bands(), "k");
 }

@@ -28,7 +28,6 @@ FlatPass::FlatPass(Device& i_Device)
                                        {2, offsetof(FlatVertex, Uv)},
                                        {4, offsetof(FlatVertex, Tint)},
                                        {2, offsetof(FlatVertex, Edge)},
-                                       {4, offsetof(FlatVertex, OutlineTint)},
                                        {4, offsetof(FlatVertex, Desaturation)}})
 {}
 

@@ -130,24 +130,22 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aTint;
 layout(location = 3) in vec2 aEdge;
-layout(location = 4) in vec4 aOutlineTint;
-layout(location = 5) in vec4 aStyle;
+layout(location = 4) in vec4 aStyle;
 uniform mat4 uWorldToClip;
 out vec4 vUvEdge, vTint;
-flat out vec4 vOutlineTint, vStyle;
+flat out vec4 vStyle;
 
 void main() {
     gl_Position = uWorldToClip * vec4(aPosition, 1.0);
     vUvEdge = vec4(aUv, aEdge);
     vTint = vec4(aTint.rgb * aTint.a, aTint.a);
-    vOutlineTint = vec4(aOutlineTint.rgb * aOutlineTint.a, aOutlineTint.a);
     vStyle = aStyle;
 })";
 
 inline constexpr const char* c_FLAT_FRAGMENT = R"(
 uniform sampler2D uImage;
 in vec4 vUvEdge, vTint;
-flat in vec4 vOutlineTint, vStyle;  // desaturation, is a distance field, outline width, softness
+flat in vec4 vStyle;  // desaturation, is a distance field, outline width, softness
 out vec4 oColor;
 
 const float SHARPEN = -0.4;  // prefers the larger of two levels of detail
@@ -158,9 +156,7 @@ void main() {
 
     float inside = dot(texel, vec4(0.25)) - 0.5;
     float perPixel = max(length(vec2(dFdx(inside), dFdy(inside))) * 1.1, 0.001);
-    float whole = clamp((inside + vStyle.z) / (perPixel + vStyle.w) + 0.5, 0.0, 1.0);
-    float face = vStyle.z > 0.0 ? clamp(inside / perPixel + 0.5, 0.0, whole) : whole;
-    vec4 letter = vTint * face + vOutlineTint * (whole - face);
+    vec4 letter = vTint * clamp((inside + vStyle.z) / (perPixel + vStyle.w) + 0.5, 0.0, 1.0);
 
     oColor = (vStyle.y > 0.5 ? letter : image) * clamp(vUvEdge.w - abs(vUvEdge.z), 0.0, 1.0);
 })";

@@ -1,0 +1,40 @@
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "support/Scenario.h"
+
+using namespace engine;
+using TouchTest = Scenario;
+
+TEST_F(TouchTest, ATapClicksWhatAPlayerCouldPressAndNothingElse)
+{
+    m_Driver.Game();
+    SceneObject* canvas = SceneObject::Create("Topmost");
+    canvas->Add<Canvas>(eDrawSpace::Overlay, INT_MAX);
+    auto* button = canvas->AddChild("Probe")->Add<Button>();
+    button->Owner()->AddChild("Label")->Add<Text>("GO");
+    int clicks = 0;
+    button->OnClick.Add([&] { ++clicks; });
+
+    const Json found = Do("tap Probe\n tap Probe/Label\n find Probe");
+    EXPECT_EQ(found["text"].AsText(), "GO");
+    EXPECT_EQ(found["screen"].Dump(), "[270.0,480.0]");
+
+    button->Rectangle()->SetAnchoredPosition({300, 0});
+    EXPECT_TRUE(Fails("tap Probe")) << "off the screen";
+    button->Rectangle()->SetAnchoredPosition({0, 0});
+    canvas->AddChild("Cover")->Add<Image>()->SetAcceptsPointers(true);
+    EXPECT_TRUE(Fails("tap Probe")) << "covered";
+    canvas->SetActive(false);
+    EXPECT_TRUE(Fails("tap Probe")) << "hidden";
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(TouchTest, TheMonkeyBreaksNothingAndDoesTheSameEachTime)
+{
+    const std::string hash = Do("monkey 60\n stats")["hash"].AsText();
+    m_Driver.Quit();
+    EXPECT_EQ(driver::Driver({}).RunScript("monkey 60\n stats")["hash"].AsText(), hash);
+}
