@@ -13,6 +13,7 @@ class Image;
 
 namespace MirvaneSDKSlim {
 
+class ExtendedButton;
 enum class ePopupMode;
 
 struct RateUsConsts {
@@ -36,7 +37,7 @@ public:
 
     engine::Ref<engine::Button> ButtonLater;
     engine::Ref<engine::Button> ButtonNo;
-    engine::Ref<engine::Button> ButtonYes;
+    engine::Ref<ExtendedButton> ButtonYes;
     engine::Ref<engine::SceneObject> CanvasRoot;  ///< What is shown and hidden.
     RateUsPopupSchema SelectedSchema;
     bool StarsOnByDefault = false;
