@@ -60,6 +60,7 @@ private:
     bool isReady(const Transition& i_Transition) const;
     const Transition* nextTransition() const;
     void take(const Transition& i_Transition);
+    void fade(float i_Seconds);
     void applyPose();
 
     std::shared_ptr<const AnimatorController> m_Controller;
@@ -70,7 +71,7 @@ private:
     uint64_t m_Writes = 0;
     int m_State = 0;
     double m_Progress = 0;  ///< In lengths of the clip.
-    float m_Fade = 0;
+    float m_FadeSeconds = 0;
     float m_FadeLeft = 0;
     float m_Speed = 1;
     bool m_IsAtRest = false;

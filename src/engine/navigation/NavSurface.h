@@ -6,7 +6,8 @@ namespace engine {
 
 /// The level floor that agents walk on, at its object's height; a scene has one. It is baked once, when the scene is
 /// validated, round the solid scenery colliders below its object. Hidden and disabled ones count too, so that furniture
-/// which appears later never stands on a path. What will go away, such as a gate, needs a `NavPassable`.
+/// which appears later never stands on a path. What will go away, such as a gate, needs a `NavPassable`. Obstacles may
+/// be turned about y only.
 class NavSurface final : public Component {
 public:
     /// The area is in the world's x and z.

@@ -5,15 +5,14 @@
 namespace engine {
 
 class Fixture;
-class Rigidbody;
 
 enum class eShape { Box, Sphere, Capsule };
 
 /// A collider's shape in world space. Spheres and capsules have their radius in x and z.
 struct Volume {
     eShape Shape = eShape::Box;
-    Vec3 Center;
-    Quat Rotation;
+    Vec3 Center = c_ZERO;
+    Quat Rotation = c_IDENTITY;
     Vec3 HalfSize;
 };
 
@@ -32,9 +31,6 @@ protected:
     explicit Collider(const Vec3& i_Center);
 
 private:
-    friend class Rigidbody;
-    friend class Fixture;
-
     /// Its shape and half size at that scale.
     virtual Volume measure(const Vec3& i_Scale) const = 0;
 
@@ -43,7 +39,7 @@ private:
     void follow() override;
     void remove() override;
     void findOverlaps() override;
-    void tell(Component& i_Listener, eContact i_Contact, ColliderBase& i_Other) override;
+    void introduce(Component& i_Listener, eContact i_Contact) override;
 
     std::unique_ptr<Fixture> m_Fixture;
 };

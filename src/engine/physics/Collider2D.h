@@ -15,17 +15,16 @@ public:
     Vec2 m_Offset;
 
 protected:
-    explicit Collider2D(Vec2 i_Offset);
-
-private:
-    friend class Rigidbody2D;
-    friend class Fixture2D;
-
     /// At one scale: a circle if it has a radius, else a box.
     struct Outline {
         Vec2 HalfSize;
         float Radius = 0;
     };
+
+    explicit Collider2D(Vec2 i_Offset);
+
+private:
+    friend class Fixture2D;
 
     virtual Outline measure(Vec2 i_Scale) const = 0;
 
@@ -34,7 +33,7 @@ private:
     void follow() override;
     void remove() override;
     void findOverlaps() override;
-    void tell(Component& i_Listener, eContact i_Contact, ColliderBase& i_Other) override;
+    void introduce(Component& i_Listener, eContact i_Contact) override;
 
     std::unique_ptr<Fixture2D> m_Fixture;
 };

@@ -20,23 +20,20 @@ class ColliderBase : public Component {
 public:
     const std::string& Tag() const;
 
+    /// Has the colliders on and below the object put into their space anew at the next step; their overlaps go on.
+    static void RefitAll(SceneObject& i_Object);
+
     bool m_IsTrigger = false;  ///< Reports overlaps and stops nothing.
     PhysicsMaterial m_Material;
-
-protected:
-    /// The object of the body that it belongs to; null for scenery.
-    SceneObject* BodyObject() const { return m_BodyObject; }
-    /// Has it put into its space anew at the next step. Its overlaps go on.
-    void Refit();
-
-    void CreateHook() override;
-    void EnableHook() override;
-    void DisableHook() override;
-    void ParentChangedHook() override { Refit(); }
 
 private:
     friend class Space;
     friend class ContactList;
+
+    void CreateHook() override;
+    void EnableHook() override { refit(); }
+    void DisableHook() override;
+    void ParentChangedHook() override { refit(); }
 
     virtual Space& space() const = 0;
     /// Joins the space, and answers the object of its body.
@@ -44,14 +41,16 @@ private:
     virtual void follow() = 0;
     /// Harmless when it is not in the space.
     virtual void remove() = 0;
-    /// Hands `Space::Overlap` each collider that it overlaps and may trigger with.
+    /// Hands its space each collider that it overlaps and may trigger with.
     virtual void findOverlaps() = 0;
-    virtual void tell(Component& i_Listener, eContact i_Contact, ColliderBase& i_Other) = 0;
+    /// Calls the listener's hook with this as the other collider.
+    virtual void introduce(Component& i_Listener, eContact i_Contact) = 0;
 
+    void refit();
     void onMoved();
 
-    Ref<SceneObject> m_BodyObject;
-    uint32_t m_Life = 0;  ///< Counts its disablings: a contact lasts for one life of each collider.
+    Ref<SceneObject> m_BodyObject;  ///< Null for scenery.
+    uint32_t m_Life = 0;            ///< Counts its disablings: a contact lasts for one life of each collider.
     bool m_NeedsInserting = false;
     bool m_IsQueued = false;
     bool m_HasMoved = false;

@@ -26,6 +26,7 @@ private:
     void reshapeBody();
     /// Puts the anchor back where it was built, whatever the object's rotation is now.
     void rehang();
+    Vec3 anchorOffset() const;
 
     Vec3 m_RestAnchor;  ///< In the parent's space.
     Quat m_RestRotation;

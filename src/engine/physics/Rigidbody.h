@@ -52,7 +52,7 @@ public:
 
 private:
     friend class Dynamics;
-    friend class Collider;
+    friend class Fixture;
     friend class HingeJoint;
 
     void EnableHook() override { restart(); }

@@ -1,0 +1,180 @@
+#include "engine/animation/Animator.h"
+
+#include "engine/animation/AnimatorController.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Services.h"
+#include "engine/scene/Time.h"
+
+#include <glm/gtc/type_ptr.hpp>
+
+namespace engine {
+
+class AnimatorSystem final : public System {
+public:
+    void Run(ePhase i_Phase) override
+    {
+        if (i_Phase == ePhase::Animation)
+            for (Animator* animator : m_Playing)
+                animator->advance(Time::Delta());
+    }
+
+    std::vector<Animator*> m_Playing;
+};
+
+Animator::Animator() = default;
+
+Animator::Animator(std::string_view i_Controller) : Animator(AnimatorController::Load(i_Controller)) {}
+
+Animator::Animator(std::shared_ptr<const AnimatorController> i_Controller)
+    : m_Controller(std::move(i_Controller)), m_Pose(m_Controller->Nodes().size() * c_FLOATS_PER_NODE),
+      m_FadedPose(m_Pose), m_State(m_Controller->DefaultState())
+{
+    for (const std::string& name : m_Controller->Parameters())
+        m_Parameters.push_back({name});
+}
+
+void Animator::SetInteger(std::string_view i_Name, int i_Value)
+{
+    const auto found = std::ranges::find(m_Parameters, i_Name, &Parameter::Name);
+    Parameter& parameter =
+        found != m_Parameters.end() ? *found : m_Parameters.emplace_back(Parameter{std::string(i_Name)});
+    parameter.Value = i_Value;
+    parameter.WrittenAt = ++m_Writes;
+}
+
+int Animator::Integer(std::string_view i_Name) const
+{
+    const auto found = std::ranges::find(m_Parameters, i_Name, &Parameter::Name);
+    return found != m_Parameters.end() ? found->Value : 0;
+}
+
+const std::string& Animator::State() const
+{
+    static const std::string k_None;
+    return m_Controller ? m_Controller->Clips()[m_State].Name() : k_None;
+}
+
+void Animator::ValidateHook()
+{
+    if (!m_Controller)
+        return;
+    for (const AnimatorController::Node& node : m_Controller->Nodes()) {
+        if (SceneObject* object = node.Name == "." ? Owner() : Owner()->FindDescendant(node.Name))
+            m_Nodes.push_back({object, object->LocalPosition(), object->LocalRotation(), object->LocalScale()});
+        else
+            m_Nodes.emplace_back();
+    }
+}
+
+void Animator::EnableHook()
+{
+    if (m_Controller)
+        Services::Get<AnimatorSystem>().m_Playing.push_back(this);
+}
+
+// The reset is made here and not on enabling, so that what another enable hook sets first is kept.
+void Animator::DisableHook()
+{
+    for (Parameter& parameter : m_Parameters)
+        parameter.Value = 0;
+    if (!m_Controller)
+        return;
+    std::erase(Services::Get<AnimatorSystem>().m_Playing, this);
+    m_State = m_Controller->DefaultState();
+    m_Progress = 0;
+    m_FadeLeft = 0;
+    m_IsAtRest = false;
+    std::ranges::fill(m_Pose, 0.f);
+    applyPose();
+}
+
+void Animator::advance(float i_Seconds)
+{
+    // Each trigger that is set gets its turn, but transitions that lead in a circle must not hang the frame.
+    for (size_t turns = m_Controller->Transitions().size(); turns > 0; --turns) {
+        const Transition* transition = nextTransition();
+        if (!transition)
+            break;
+        take(*transition);
+    }
+
+    const AnimationClip& clip = m_Controller->Clips()[m_State];
+    m_Progress += i_Seconds * m_Speed / clip.Length();
+    if (m_IsAtRest)
+        return;
+    clip.Sample(m_Progress, m_Pose);
+    if (m_FadeLeft > 0)
+        fade(i_Seconds);
+    applyPose();
+    m_IsAtRest = m_FadeLeft <= 0 && clip.IsOverAt(m_Progress);
+}
+
+bool Animator::isReady(const Transition& i_Transition) const
+{
+    if (i_Transition.Trigger ? m_Parameters[*i_Transition.Trigger].Value == 0
+                             : !i_Transition.From && i_Transition.To == m_State)
+        return false;
+    return i_Transition.From.value_or(m_State) == m_State && m_Progress >= i_Transition.ExitProgress &&
+           std::ranges::all_of(i_Transition.Conditions, [&](const Transition::Condition& i_Condition) {
+               return m_Parameters[i_Condition.Parameter].Value == i_Condition.Value;
+           });
+}
+
+const Transition* Animator::nextTransition() const
+{
+    const auto turnOf = [&](const Transition& i_Transition) {
+        return i_Transition.Trigger ? m_Parameters[*i_Transition.Trigger].WrittenAt : m_Writes + 1;
+    };
+    const Transition* next = nullptr;
+    for (const Transition& transition : m_Controller->Transitions())
+        if (isReady(transition) && (!next || turnOf(transition) < turnOf(*next)))
+            next = &transition;
+    return next;
+}
+
+void Animator::take(const Transition& i_Transition)
+{
+    if (i_Transition.Trigger)
+        m_Parameters[*i_Transition.Trigger].Value = 0;
+    if (i_Transition.To == m_State && m_Controller->Clips()[m_State].Loops())
+        return;
+    m_State = i_Transition.To;
+    m_Progress = 0;
+    m_FadedPose = m_Pose;
+    m_FadeLeft = m_FadeSeconds = i_Transition.FadeSeconds;
+    m_IsAtRest = false;
+}
+
+// Fades from the pose as it stood, so that a fade may interrupt another without a jump.
+void Animator::fade(float i_Seconds)
+{
+    m_FadeLeft -= i_Seconds;
+    const float weight = glm::smoothstep(0.f, m_FadeSeconds, m_FadeLeft);
+    for (size_t slot = 0; slot < m_Pose.size(); ++slot) {
+        const bool isAngle = static_cast<eOffset>(slot % c_FLOATS_PER_NODE - slot % 3) == eOffset::Turn;
+        m_Pose[slot] +=
+            weight * (isAngle ? DeltaAngle(m_Pose[slot], m_FadedPose[slot]) : m_FadedPose[slot] - m_Pose[slot]);
+    }
+}
+
+void Animator::applyPose()
+{
+    for (size_t i = 0; i < m_Nodes.size(); ++i) {
+        const Node& node = m_Nodes[i];
+        SceneObject* object = node.Object;
+        if (!object)
+            continue;
+        const auto offset = [&](eOffset i_Offset) {
+            return glm::make_vec3(&m_Pose[i * c_FLOATS_PER_NODE + static_cast<size_t>(i_Offset)]);
+        };
+        const AnimatorController::Node& animated = m_Controller->Nodes()[i];
+        if (animated.Moves)
+            object->SetLocalPosition(node.RestPosition + offset(eOffset::Move));
+        if (animated.Turns)
+            object->SetLocalRotation(node.RestRotation * Euler(offset(eOffset::Turn)));
+        if (animated.Grows)
+            object->SetLocalScale(node.RestScale * (c_ONE + offset(eOffset::Growth)));
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#include "engine/navigation/NavSurface.h"
+
+#include "engine/navigation/Crowd.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+namespace {
+
+void collectObstacles(const SceneObject& i_Object, std::vector<Volume>& o_Obstacles)
+{
+    if (i_Object.Get<NavPassable>())
+        return;
+    for (const auto& component : i_Object.Components()) {
+        if (const auto* box = dynamic_cast<NavObstacle*>(component.get()))
+            o_Obstacles.push_back({eShape::Box, i_Object.TransformPoint(box->m_Center), i_Object.Rotation(),
+                                   glm::abs(i_Object.WorldScale()) * box->m_Size / 2.f});
+        const auto* collider = dynamic_cast<Collider*>(component.get());
+        if (collider && !collider->m_IsTrigger && !i_Object.GetInParents<Rigidbody>())
+            o_Obstacles.push_back(collider->WorldVolume());
+    }
+    for (const SceneObject* child : i_Object.Children())
+        collectObstacles(*child, o_Obstacles);
+}
+
+}  // namespace
+
+void NavSurface::ValidateHook()
+{
+    const float floor = Owner()->Position().y;
+    std::vector<Volume> obstacles;
+    collectObstacles(*Owner(), obstacles);
+    std::erase_if(obstacles, [&](const Volume& i_Obstacle) {
+        const float height = i_Obstacle.Center.y - floor;
+        return height + i_Obstacle.HalfSize.y < m_StepHeight || height - i_Obstacle.HalfSize.y > m_Headroom;
+    });
+    Crowd::Get().SetGround(std::make_unique<NavMesh>(m_Area, obstacles, m_Clearance), floor);
+}
+
+}  // namespace engine

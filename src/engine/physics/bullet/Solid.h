@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/physics/Collider.h"
+
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <BulletCollision/CollisionShapes/btCapsuleShape.h>
+#include <BulletCollision/CollisionShapes/btSphereShape.h>
+#include <BulletDynamics/Dynamics/btRigidBody.h>
+#include <variant>
+
+namespace engine {
+
+inline btVector3 ToBullet(const Vec3& i_Vector)
+{
+    return {i_Vector.x, i_Vector.y, i_Vector.z};
+}
+
+inline btTransform ToBullet(const Vec3& i_Position, const Quat& i_Rotation)
+{
+    return btTransform({i_Rotation.x, i_Rotation.y, i_Rotation.z, i_Rotation.w}, ToBullet(i_Position));
+}
+
+inline Vec3 FromBullet(const btVector3& i_Vector)
+{
+    return {i_Vector.x(), i_Vector.y(), i_Vector.z()};
+}
+
+inline Quat FromBullet(const btQuaternion& i_Rotation)
+{
+    return {i_Rotation.w(), i_Rotation.x(), i_Rotation.y(), i_Rotation.z()};
+}
+
+enum class eRole {
+    Probe,  ///< Only there to be found by overlap tests.
+    Scenery,
+    Kinematic,
+    Ghost,  ///< A moving body without a live solid collider.
+    Free,
+    Hinged
+};
+
+/// Every object in the Bullet world: a body that owns its shape and knows what it stands for.
+class Solid final : public btRigidBody {
+public:
+    Solid();
+
+    static Solid& Of(const btBroadphaseProxy& i_Proxy);
+
+    /// Only a ghost has no collider.
+    void Represent(Collider* i_Collider, eRole i_Role);
+    Collider* Represented() const { return m_Collider; }
+    bool IsBody() const { return m_Role >= eRole::Ghost; }
+
+    bool HasShapeOf(const Volume& i_Volume) const
+    {
+        return i_Volume.Shape == m_Kind && i_Volume.HalfSize == m_HalfSize;
+    }
+    /// Only while it is out of the world.
+    void SetShape(const Volume& i_Volume);
+    /// Moves it without giving it a velocity.
+    void Teleport(const btTransform& i_Pose);
+
+    bool CollidesWith(const Solid& i_Other) const;
+    bool Overlaps(const Solid& i_Other) const;
+
+private:
+    bool stops(const Solid& i_Body) const;
+
+    std::variant<btSphereShape, btBoxShape, btCapsuleShape> m_Shape;
+    eShape m_Kind = eShape::Sphere;
+    Vec3 m_HalfSize;
+    Collider* m_Collider = nullptr;
+    eRole m_Role = eRole::Probe;
+    int m_Layer = 0;
+};
+
+}  // namespace engine
