@@ -1,7 +1,7 @@
 #pragma once
 
+#include "framework/core/SingletonSettile.h"
 #include "framework/core/config/AdsMediation.h"
-#include "framework/core/singletons/SingletonSettile.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/Describe.h"
-#include "framework/core/singletons/SingletonSettile.h"
+#include "framework/core/SingletonSettile.h"
 
 #include <vector>
 

@@ -13,7 +13,9 @@ enum class eGamePhase;
 
 namespace MirvaneSDKSlim {
 
+inline namespace UI {
 class CoinUpdater;
+}
 class ExtendedButton;
 class ProgressBar;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/core/singletons/Singleton.h"
+#include "framework/core/Singleton.h"
 #include "framework/presentation/collectables/CollectableType.h"
 
 #include <map>

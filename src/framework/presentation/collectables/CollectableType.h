@@ -1,11 +1,8 @@
 #pragma once
 
-#include "engine/base/Describe.h"
+#include "framework/core/storage/CollectableType.h"
 
 namespace MirvaneSDKSlim::inline Collectable {
-
-/// The currencies. Each is stored under its name.
-BOOST_DEFINE_ENUM_CLASS(eCollectableType, Coin1, Coupon, Cash, Coin2, Coin3, Coin4, Coin5, Coin6, AdTicket)
 
 // The keys of AnimationData's three tables.
 BOOST_DEFINE_ENUM_CLASS(eCollectableSendAnimType, Default, Level_Complete_Claim, Level_Complete_No_Thanks, Solo_Coupon)
