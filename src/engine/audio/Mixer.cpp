@@ -12,6 +12,8 @@ namespace engine {
 namespace {
 
 constexpr int c_STEREO = 2;
+/// Makes up for what a centred sound loses by being spread over both speakers.
+constexpr float c_MASTER_GAIN = 1.7f;
 
 /// OpenAL lists its resamplers from worst to best. The default one makes our 24 kHz clips hiss.
 ALint bestResampler()
@@ -57,6 +59,7 @@ Mixer::Mixer(ALCdevice* i_Device, ALCcontext* i_Context) : m_Device(i_Device), m
 {
     alcMakeContextCurrent(m_Context);
     alDistanceModel(AL_NONE);
+    alListenerf(AL_GAIN, c_MASTER_GAIN);
     for (Channel& channel : m_Channels) {
         alGenSources(1, &channel.Source);
         alSourcei(channel.Source, AL_SOURCE_RESAMPLER_SOFT, bestResampler());
