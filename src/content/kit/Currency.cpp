@@ -2,6 +2,7 @@
 
 #include "content/kit/Caption.h"
 #include "framework/presentation/animators/Animators.h"
+#include "framework/presentation/coins/CoinUpdater.h"
 
 namespace content {
 
@@ -19,6 +20,25 @@ void addPunch(Node i_Icon)
     punch->Ease = eEase::OutQuad;
 }
 
+struct CounterNames {
+    const char* Text;
+    const char* Icon;
+    const char* MoveTarget;
+};
+
+SceneObject* addCounterLook(Node i_Parent, std::string i_Name, const Box& i_Box, sdk::eCollectableType i_Currency,
+                            const CounterNames& i_Names)
+{
+    SceneObject* root = AddBox(i_Parent, std::move(i_Name), i_Box);
+    const float height = SizeOf(root).y;
+    const Box icon = Left(height * 0.56f, 0, height * 1.25f);
+    AddPill(root, "Pill", Inset(height * 0.25f, 0, 0, 0));
+    AddLabel(root, i_Names.Text, Inset(height * 1.22f, 0, height * 0.28f, 0), "{0}", c_LABEL.Sized(height * 0.6f));
+    addPunch(AddIcon(root, i_Names.Icon, icon, CurrencyIcon(i_Currency)));
+    AddBox(root, i_Names.MoveTarget, icon);
+    return root;
+}
+
 }  // namespace
 
 std::string_view CurrencyIcon(sdk::eCollectableType i_Currency)
@@ -32,22 +52,22 @@ std::string_view CurrencyIcon(sdk::eCollectableType i_Currency)
 sdk::CollectableUpdater* AddCounter(Node i_Parent, std::string i_Name, const Box& i_Box,
                                     sdk::eCollectableType i_Currency)
 {
-    SceneObject* root = AddBox(i_Parent, std::move(i_Name), i_Box);
-    const float height = SizeOf(root).y;
-    const Box icon = Left(height * 0.56f, 0, height * 1.25f);
-    AddPill(root, "Pill", Inset(height * 0.25f, 0, 0, 0));
-    AddLabel(root, "Collectable Text", Inset(height * 1.22f, 0, height * 0.28f, 0), "{0}",
-             c_LABEL.Sized(height * 0.6f));
-    addPunch(AddIcon(root, "Collectable Icon", icon, CurrencyIcon(i_Currency)));
-    AddBox(root, "Collectable Move Target", icon);
-
-    auto* counter = root->Add<sdk::CollectableUpdater>();
+    auto* counter = addCounterLook(i_Parent, std::move(i_Name), i_Box, i_Currency,
+                                   {"Collectable Text", "Collectable Icon", "Collectable Move Target"})
+                        ->Add<sdk::CollectableUpdater>();
     counter->m_CollectableType = i_Currency;
     counter->m_IsUseTextFormat = true;
     counter->m_IsUseInfinite = i_Currency == sdk::eCollectableType::AdTicket;
     if (i_Currency == sdk::eCollectableType::Coupon)
         counter->m_ReceiverType = sdk::eCollectableReceiveAnimType::Coupon;
     return counter;
+}
+
+sdk::CoinUpdater* AddSingleCoinCounter(Node i_Parent, std::string i_Name, const Box& i_Box)
+{
+    return addCounterLook(i_Parent, std::move(i_Name), i_Box, sdk::eCollectableType::Coin1,
+                          {"CoinText", "CoinIcon", "CoinMoveTarget"})
+        ->Add<sdk::CoinUpdater>();
 }
 
 Text* AddAmount(Node i_Parent, std::string i_Name, const Box& i_Box, sdk::eCollectableType i_Currency,

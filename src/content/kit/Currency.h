@@ -5,6 +5,10 @@
 #include "framework/presentation/collectables/CollectableSender.h"
 #include "framework/presentation/collectables/CollectableUpdater.h"
 
+namespace MirvaneSDKSlim::inline UI {
+class CoinUpdater;
+}
+
 namespace content {
 
 /// The name of the currency's sprite.
@@ -13,6 +17,8 @@ std::string_view CurrencyIcon(sdk::eCollectableType i_Currency);
 /// A pill that follows the stored amount, about 270 × 84. The HUD has one for each currency already.
 sdk::CollectableUpdater* AddCounter(Node i_Parent, std::string i_Name, const Box& i_Box,
                                     sdk::eCollectableType i_Currency);
+/// The same for a game without collectables.
+sdk::CoinUpdater* AddSingleCoinCounter(Node i_Parent, std::string i_Name, const Box& i_Box);
 
 /// The currency's icon and an amount, under the names that a sender looks for. Returns the label.
 engine::Text* AddAmount(Node i_Parent, std::string i_Name, const Box& i_Box, sdk::eCollectableType i_Currency,

@@ -64,6 +64,13 @@ SceneObject* AddSafeArea(Node i_Parent)
     return area->Owner();
 }
 
+Image* AddDimmer(Node i_Parent, std::string i_Name)
+{
+    Image* dimmer = AddImage(i_Parent, std::move(i_Name), Whole(), {}, c_DIMMER);
+    dimmer->SetAcceptsPointers(true);
+    return dimmer;
+}
+
 Image* AddNightSky(Node i_Parent, std::string i_Name)
 {
     Image* sky = AddImage(i_Parent, std::move(i_Name), Whole(), "ui/backdrop");
@@ -82,7 +89,7 @@ SceneObject* DressScreen(Node i_Root, eBackdrop i_Backdrop)
         i_Root->Add<Canvas>(eDrawSpace::Overlay, order::c_POPUPS);
     auto* group = AddBox(i_Root, "Canvas Group")->Add<CanvasGroup>();
     if (i_Backdrop == eBackdrop::Dim)
-        AddImage(group, "Screen", Whole(), {}, c_DIMMER)->SetAcceptsPointers(true);
+        AddDimmer(group, "Screen");
     if (i_Backdrop == eBackdrop::Sky)
         AddNightSky(group, "Screen");
     return AddSafeArea(group);

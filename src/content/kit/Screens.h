@@ -13,6 +13,8 @@ engine::SceneObject* AddWorldCanvas(Node i_Parent, std::string i_Name, engine::V
                                     float i_MetresAUnit = 0.01f);
 /// The part of the parent that no notch or banner covers.
 engine::SceneObject* AddSafeArea(Node i_Parent);
+/// Darkens all behind it, and stops presses.
+engine::Image* AddDimmer(Node i_Parent, std::string i_Name);
 /// A night sky over a skyline, filling the parent. It stops presses.
 engine::Image* AddNightSky(Node i_Parent, std::string i_Name);
 

@@ -72,7 +72,7 @@ void StorageManagerBase::SubtractCollectable(eCollectableType i_CollectableType,
     SetCollectable(i_CollectableType, SaturatingSubtract(GetCollectable(i_CollectableType), i_SubtractAmount));
 }
 
-eCollectableType StorageManagerBase::currentCoin() const
+eCollectableType StorageManagerBase::CurrentCoin() const
 {
     using enum eCollectableType;
     constexpr std::array c_COINS{Coin1, Coin2, Coin3, Coin4, Coin5, Coin6};
@@ -82,13 +82,13 @@ eCollectableType StorageManagerBase::currentCoin() const
 
 int StorageManagerBase::CoinsAmount() const
 {
-    return GameConfig::Instance()->HUD.IsUseCollectables ? GetCollectable(currentCoin()) : m_CoinsAmount();
+    return GameConfig::Instance()->HUD.IsUseCollectables ? GetCollectable(CurrentCoin()) : m_CoinsAmount();
 }
 
 void StorageManagerBase::SetCoinsAmount(int i_Amount)
 {
     if (GameConfig::Instance()->HUD.IsUseCollectables) {
-        SetCollectable(currentCoin(), i_Amount);
+        SetCollectable(CurrentCoin(), i_Amount);
     } else {
         m_CoinsAmount.Set(i_Amount);
         OnCoinsAmountChanged(i_Amount);

@@ -41,6 +41,7 @@ public:
     void SubtractCollectable(eCollectableType i_CollectableType, int i_SubtractAmount);
 
     /// The spendable coin of the current level.
+    eCollectableType CurrentCoin() const;
     int CoinsAmount() const;
     void SetCoinsAmount(int i_Amount);
 
@@ -81,8 +82,6 @@ protected:
 
 private:
     void FrameHook() override;
-
-    eCollectableType currentCoin() const;
 
     const Stored<int> m_CurrentLevelAttempts{"CurrentLevelAttempts"};
     const Stored<int> m_TotalGameWins{"TotalGameWins"};
