@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/physics/ContactHooks.h"
+#include "engine/render/Mesh.h"
+#include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
+#include "framework/core/Sdk.h"
+#include "framework/core/pool/PoolType.h"
+#include "framework/core/storage/CollectableType.h"
+
+namespace engine {
+class MeshRenderer;
+class Rigidbody;
+}  // namespace engine
+
+/// Pooled money: it is thrown, lies on the floor until the player comes near, flies to them, and is credited once.
+class CurrencyItem : public engine::Component {
+public:
+    std::vector<engine::MeshPtr> m_Meshes;  ///< One for each denomination.
+
+    /// Throws an item that has just been taken from the pool. In the hidden hall the throw waits for the hall's return.
+    void Spawn(int i_ValueId);
+    /// The impulse alone, with a random spin.
+    void Spawn(const engine::Vec3& i_Direction);
+    virtual void SetValue(int i_ValueId);
+    virtual void OnCollected(engine::SceneObject* i_CollectTransform);
+
+    int Value() const { return m_Value; }
+    bool IsCollectEnabled() const { return m_IsCollectEnabled; }
+
+protected:
+    virtual ePoolType m_PoolType() const { return ePoolType::CashItem; }
+    virtual sdk::eCollectableType m_CollectableType() const { return sdk::eCollectableType::Cash; }
+    virtual void onCollectComplete();
+
+    /// Ends all that the throw began, and takes the item out of the physics.
+    void leaveFloor();
+
+    int m_Value = 0;
+
+private:
+    void ValidateHook() override;
+    void EnableHook() override;
+    void DisableHook() override;
+    void PhysicsStepHook() override;
+
+    void launch();
+    void setColliders(bool i_AreEnabled);
+    void enableColliders() { setColliders(true); }
+    void enableCollection();
+    void setKinematic();
+
+    engine::Ref<engine::Rigidbody> m_Body;
+    engine::Ref<engine::MeshRenderer> m_MeshFilter;
+    std::vector<engine::Ref<engine::Collider>> m_Colliders;
+    bool m_IsCollectEnabled = false;
+    bool m_IsThrowOwed = false;
+    bool m_IsFalling = false;
+    engine::Tween m_JumpTween;
+};
+
+class CashItem final : public CurrencyItem {
+public:
+    void SetValue(int i_ValueId) override;
+    /// Flies into what is being bought. It cannot be collected on the way, and credits nothing.
+    void UnlockJump(engine::SceneObject* i_Target, engine::Action<> i_OnComplete);
+
+private:
+    void onCollectComplete() override;
+
+    engine::Tween m_UnlockJumpTween;
+};
+
+class CouponItem final : public CurrencyItem {
+public:
+    void SetValue(int i_ValueId) override;
+
+private:
+    ePoolType m_PoolType() const override { return ePoolType::CouponItem; }
+    sdk::eCollectableType m_CollectableType() const override { return sdk::eCollectableType::Coupon; }
+    void onCollectComplete() override;
+};
+
+/// The trigger, carried by the player, that draws pickups in.
+class CurrencyCollector final : public engine::Component, public engine::TriggerHooks {
+private:
+    void TriggerEnterHook(engine::Collider& i_Other) override;
+};
