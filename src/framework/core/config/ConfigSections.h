@@ -53,8 +53,6 @@ struct JoystickData {
     bool IsResetDirection = false;
     float Radius = 120;  ///< Inches.
     float HandleRadiusMultiplier = 0.25f;
-
-    void Check(const engine::Json& i_Json) const;
 };
 
 struct InputVariablesEditorBase {

@@ -13,7 +13,7 @@ class Sprite;
 
 namespace MirvaneSDKSlim::inline Collectable {
 
-/// How one currency starts and looks. In JSON the sprite and the material are both the name of a sprite.
+/// How one currency starts and looks. In JSON the material is a sprite's name too; left out, it shows the icon.
 struct CollectableData {
     int InitialValue = 0;  ///< What storage reports before anything was stored.
     std::shared_ptr<const engine::Sprite> CollectableSprite;
