@@ -12,6 +12,9 @@ namespace MirvaneSDKSlim::inline Collectable {
 /// A pooled currency icon, with an image on or below its object. Sent, it credits its value; received, it decorates.
 class CollectableUI final : public FlyingIcon {
 public:
+    /// One from the pool, under that parent and initialised.
+    static CollectableUI* Spawn(const engine::RectTransform& i_Parent, const engine::RectTransform& i_Start, eCollectableType i_Type);
+
     eCollectableType CollectableType() const { return m_CollectableType; }
 
     /// Makes it look like that currency and sit on that rectangle.

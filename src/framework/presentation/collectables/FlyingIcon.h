@@ -26,12 +26,11 @@ private:
     void QuitHook() override { CutShort(); }
     void DestroyHook() override { CutShort(); }
 
-    void endFlight(void (FlyingIcon::*i_Ending)());
     engine::Tween resize(float i_Side, float i_Seconds, engine::eEase i_Ease) const;
     void appendApproach(const engine::RectTransform& i_Target, const TweenData& i_Timing) const;
 
     engine::Sequence m_AnimSequence;
-    bool m_IsFlying = false;
+    int m_Flight = 0;  ///< Changes when a flight begins and when it lands.
 };
 
 }  // namespace MirvaneSDKSlim

@@ -38,9 +38,11 @@ private:
     engine::Routine launch(std::shared_ptr<Delivery> i_Delivery);
     void onLanded(Delivery& io_Delivery);
     void creditUnsent();
+    static void credit(const Delivery& i_Delivery);
     void playHaptics(platform::eHaptic i_Kind, float i_Cooldown);
 
     std::vector<std::shared_ptr<Delivery>> m_Launching;
+    double m_HapticsCooldownEnd = 0;
 };
 
 }  // namespace MirvaneSDKSlim

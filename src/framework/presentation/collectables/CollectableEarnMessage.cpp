@@ -1,0 +1,125 @@
+#include "framework/presentation/collectables/CollectableEarnMessage.h"
+
+#include "engine/base/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
+#include "framework/core/pool/PoolManager.h"
+#include "framework/presentation/FindReference.h"
+#include "game/hall/config/GameConfig.h"
+
+namespace MirvaneSDKSlim {
+
+using namespace engine;
+
+namespace {
+
+ePoolType poolOf(eCollectableEarnMessageAnimType i_AnimType)
+{
+    switch (i_AnimType) {
+        using enum eCollectableEarnMessageAnimType;
+    case Level1: return ePoolType::CollectableEarnMessage1;
+    case Level2: return ePoolType::CollectableEarnMessage2;
+    case Level3: return ePoolType::CollectableEarnMessage3;
+    case Level4: return ePoolType::CollectableEarnMessage4;
+    case Level5: return ePoolType::CollectableEarnMessage5;
+    case Level6: return ePoolType::CollectableEarnMessage6;
+    default: return ePoolType::CollectableEarnMessage;
+    }
+}
+
+const CollectableData& lookOf(eCollectableType i_Type) { return GameConfig::Instance()->HUD.CollectableData.at(i_Type); }
+
+}  // namespace
+
+void CollectableEarnMessage::ShowMessage(eCollectableType i_Type, int i_Amount, eCollectableEarnMessageAnimType i_AnimType, Vec3 i_Position)
+{
+    m_AnimType = i_AnimType;
+    m_CollectableType = i_Type;
+    m_EarnAmount = i_Amount;
+    m_CanvasGroup->Owner()->SetLocalScale(Vec3(record().SizeMultiplier));
+    Owner()->SetLocalScale(c_ZERO);
+    Owner()->SetPosition(i_Position);
+    m_Icon->SetSprite(lookOf(i_Type).CollectableSprite);
+    showSimpleText(record());
+
+    if (m_IsUseTextFormat)
+        ShowAmount(*m_Text, i_Amount);
+    else
+        m_Text->SetText("+" + std::to_string(i_Amount));
+}
+
+void CollectableEarnMessage::ValidateHook()
+{
+    FindReference(m_CanvasGroup, this);
+    FindReference(m_Panel, this, {"Background"});
+    FindReference(m_Text, this, {"Text"});
+    FindReference(m_Icon, this, {"Icon"});
+    FindReference(m_EarnParticles, this, {"Earn Particles"});
+}
+
+void CollectableEarnMessage::showSimpleText(const Record& i_Record)
+{
+    const auto& look = i_Record.SimpleTextAnimMode;
+    m_Panel->Owner()->SetActive(look.IsShowPanel);
+    m_Panel->SetColor(look.PanelColor);
+    m_Text->Owner()->SetActive(look.IsShowPanel || look.IsShowText);
+    m_Icon->Owner()->SetActive(look.IsShowPanel || look.IsShowText);
+
+    m_AnimSequence.Kill();
+    m_AnimSequence = Sequence(this);
+    m_AnimSequence.OnStart({this, [this, &look] {
+        m_CanvasGroup->SetAlpha(look.StartFade);
+        Owner()->SetLocalScale(Vec3(look.StartScale));
+        Owner()->SetPosition(Owner()->Position() + c_UP * look.StartOffset);
+    }});
+    appendPhase(look.AppearDuration, look.AppearScale, look.AppearFade, look.AppearOffset, look.AppearEase);
+    appendPhase(look.MoveDuration, look.MoveScale, look.MoveFade, look.MoveOffset, look.MoveEase);
+    appendPhase(look.DisappearDuration, look.DisappearScale, look.DisappearFade, look.DisappearOffset, look.DisappearEase);
+    m_AnimSequence.OnComplete({this, &CollectableEarnMessage::onShowMessageComplete});
+
+    if (i_Record.IsSpawnParticles) {
+        const Tween spawn = tween::DelayedCall(this, i_Record.Particles.SpawnDelay, &CollectableEarnMessage::spawnParticles);
+        m_AnimSequence.OnKill([spawn] { spawn.Kill(); });
+    }
+}
+
+void CollectableEarnMessage::appendPhase(float i_Seconds, float i_Scale, float i_Fade, float i_Offset, eEase i_Ease) const
+{
+    m_AnimSequence.Append(tween::Move(Owner(), c_UP * i_Offset, i_Seconds).Relative().Ease(i_Ease))
+        .Join(tween::Scale(Owner(), i_Scale, i_Seconds).Ease(i_Ease))
+        .Join(tween::Fade(m_CanvasGroup.Get(), i_Fade, i_Seconds).Ease(i_Ease));
+}
+
+void CollectableEarnMessage::spawnParticles()
+{
+    const auto& data = record().Particles;
+    const CollectableData& currency = lookOf(m_CollectableType);
+    ParticleSystem& particles = *m_EarnParticles;
+    particles.SetSharedMaterial(currency.ParticlesMaterial);
+    particles.m_StartLifetime = data.ParticlesLifetime;
+    particles.m_StartSize = Vec2(Random::Decoration().Range(data.ParticlesSize));
+    particles.m_SizeFactors = currency.ParticlesSize;
+    particles.m_StartSpeed = data.Speed;
+    particles.m_Shape = {.Position = data.SpawnParticlesOffset, .Angle = data.SpawnConeAngle, .Radius = data.SpawnConeRadius};
+    const float count = std::min(static_cast<float>(m_EarnAmount) / data.ItemCost, data.MaxAmount);
+    particles.m_Bursts.at(0).Count = static_cast<int>(std::max(1.f, count));
+    particles.Owner()->SetRotation(c_IDENTITY);
+    particles.Play();
+}
+
+void CollectableEarnMessage::onShowMessageComplete() { PoolManager::Instance()->Queue(poolOf(m_AnimType), Owner()); }
+
+const CollectableEarnMessage::Record& CollectableEarnMessage::record() const { return EntryOrDefault(GameConfig::Instance()->HUD.AnimationData->EarnMessageAnim, m_AnimType); }
+
+void FaceCamera::face()
+{
+    if (const Camera* camera = Camera::Main())
+        Owner()->SetRotation(camera->Owner()->Rotation());
+}
+
+}  // namespace MirvaneSDKSlim

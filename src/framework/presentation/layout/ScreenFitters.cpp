@@ -1,0 +1,60 @@
+#include "framework/presentation/layout/ScreenFitters.h"
+
+#include "engine/animation/VirtualCamera.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "framework/core/ExecutionOrder.h"
+#include "framework/presentation/FindReference.h"
+
+namespace MirvaneSDKSlim {
+
+using namespace engine;
+
+float DynamicCanvasScaler::MatchFor(float i_Aspect) const
+{
+    if (i_Aspect > m_MaxAspect)
+        return Lerp(0.5f, 1.f, InverseLerp(m_MaxAspect, m_MaxAspectIpad, i_Aspect));
+    return Lerp(0.f, 0.5f, InverseLerp(m_MinAspect, m_MaxAspect, i_Aspect));
+}
+
+void DynamicCanvasScaler::ValidateHook() { m_CanvasScaler = Get<CanvasScaler>(); }
+
+void DynamicCanvasScaler::FrameHook()
+{
+    if (std::exchange(m_OldSize, Screen::Size()) == Screen::Size())
+        return;
+    if (!m_DefaultResolution)
+        m_DefaultResolution = m_CanvasScaler->ReferenceResolution();
+    m_CanvasScaler->SetReferenceResolution(*m_DefaultResolution);
+    m_CanvasScaler->SetMatchWidthOrHeight(MatchFor(Screen::Aspect()));
+}
+
+int ForceCanvasRenderCameraSpace::ExecutionOrder() const { return eExecutionOrder::ForceProjectSettings; }
+
+void ForceCanvasRenderCameraSpace::ValidateHook() { FindReference(m_Canvas, this); }
+
+void ForceCanvasRenderCameraSpace::CreateHook()
+{
+    m_Canvas->SetRenderMode(eDrawSpace::Camera);
+    m_Canvas->SetWorldCamera(FindDeepChild<Camera>(Scenes::Root(), "Camera UI"));
+}
+
+float CameraFOVSize::GetFov() const
+{
+    const float fov = m_FOVOriginal.value_or(FOV);
+    const float aspect = static_cast<float>(m_OldSize.x) / static_cast<float>(m_OldSize.y);
+    return aspect < MinWH ? fov * MinWH / aspect : fov;
+}
+
+void CameraFOVSize::ValidateHook() { m_Camera = Get<VirtualCamera>(); }
+
+void CameraFOVSize::followScreen()
+{
+    if (std::exchange(m_OldSize, Screen::Size()) == Screen::Size())
+        return;
+    m_FOVOriginal = m_FOVOriginal.value_or(FOV);
+    m_Camera->SetFieldOfView(GetFov());
+}
+
+}  // namespace MirvaneSDKSlim
