@@ -7,8 +7,9 @@
 
 // Boost's macro opens a marker namespace, which is ambiguous once two inline namespaces have it. This one does not.
 #undef BOOST_DESCRIBE_ENUM
-#define BOOST_DESCRIBE_ENUM(E, ...) \
-    [[maybe_unused]] BOOST_DESCRIBE_ENUM_BEGIN(E) BOOST_DESCRIBE_PP_FOR_EACH(BOOST_DESCRIBE_ENUM_ENTRY, E, __VA_ARGS__) BOOST_DESCRIBE_ENUM_END(E)
+#define BOOST_DESCRIBE_ENUM(E, ...)                                                                                    \
+    [[maybe_unused]] BOOST_DESCRIBE_ENUM_BEGIN(E)                                                                      \
+        BOOST_DESCRIBE_PP_FOR_EACH(BOOST_DESCRIBE_ENUM_ENTRY, E, __VA_ARGS__) BOOST_DESCRIBE_ENUM_END(E)
 
 // A type described once is known by its members' names to JSON, XML and look-ups.
 //     BOOST_DESCRIBE_ENUM(eMood, Calm, Angry)                   after an enum, in its namespace

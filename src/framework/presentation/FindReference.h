@@ -7,7 +7,8 @@ namespace MirvaneSDKSlim {
 
 /// Takes the T of the first of these descendants that has one.
 template <class T>
-void FindReference(engine::Ref<T>& io_Reference, const engine::Component* i_Holder, std::initializer_list<std::string_view> i_Names)
+void FindReference(engine::Ref<T>& io_Reference, const engine::Component* i_Holder,
+                   std::initializer_list<std::string_view> i_Names)
 {
     for (const std::string_view name : i_Names)
         if (!io_Reference)

@@ -6,10 +6,19 @@
 
 namespace MV::Game::UI {
 
-void HoursMinutesTime::SetText(std::string_view i_String) { m_Text->SetText(i_String); }
+void HoursMinutesTime::SetText(std::string_view i_String)
+{
+    m_Text->SetText(i_String);
+}
 
-void HoursMinutesTime::SetSeconds(int i_Seconds) { SetText(engine::Format("{0:D2}:{1:D2}", i_Seconds / 60 % 60, i_Seconds % 60)); }
+void HoursMinutesTime::SetSeconds(int i_Seconds)
+{
+    SetText(engine::Format("{0:D2}:{1:D2}", i_Seconds / 60 % 60, i_Seconds % 60));
+}
 
-void HoursMinutesTime::ValidateHook() { sdk::FindReference(m_Text, this); }
+void HoursMinutesTime::ValidateHook()
+{
+    sdk::FindReference(m_Text, this);
+}
 
 }  // namespace MV::Game::UI

@@ -7,10 +7,19 @@ namespace MirvaneSDKSlim {
 
 using namespace engine;
 
-void ProgressBar::Open() { Owner()->SetActive(true); }
+void ProgressBar::Open()
+{
+    Owner()->SetActive(true);
+}
 
-void ProgressBar::Close() { Owner()->SetActive(false); }
+void ProgressBar::Close()
+{
+    Owner()->SetActive(false);
+}
 
-void ProgressBar::SetProgress(float i_Progress) { ProgressBarImage->SetFillAmount(InvertProgress ? 1 - i_Progress : i_Progress); }
+void ProgressBar::SetProgress(float i_Progress)
+{
+    ProgressBarImage->SetFillAmount(InvertProgress ? 1 - i_Progress : i_Progress);
+}
 
 }  // namespace MirvaneSDKSlim

@@ -11,9 +11,15 @@ namespace MirvaneSDKSlim {
 
 using namespace engine;
 
-void AnchorMover::capture() { m_InitialPosition = Get<RectTransform>()->AnchoredPosition3D(); }
+void AnchorMover::capture()
+{
+    m_InitialPosition = Get<RectTransform>()->AnchoredPosition3D();
+}
 
-void AnchorMover::restore() { Get<RectTransform>()->SetAnchoredPosition3D(m_InitialPosition); }
+void AnchorMover::restore()
+{
+    Get<RectTransform>()->SetAnchoredPosition3D(m_InitialPosition);
+}
 
 Tween AnchorMover::build()
 {
@@ -21,9 +27,15 @@ Tween AnchorMover::build()
     return tween::AnchoredMove3D(Get<RectTransform>(), FinalPosition, Duration).Relative(IsRelative);
 }
 
-void Mover::capture() { m_InitialPosition = IsLocal ? Owner()->LocalPosition() : Owner()->Position(); }
+void Mover::capture()
+{
+    m_InitialPosition = IsLocal ? Owner()->LocalPosition() : Owner()->Position();
+}
 
-void Mover::restore() { IsLocal ? Owner()->SetLocalPosition(m_InitialPosition) : Owner()->SetPosition(m_InitialPosition); }
+void Mover::restore()
+{
+    IsLocal ? Owner()->SetLocalPosition(m_InitialPosition) : Owner()->SetPosition(m_InitialPosition);
+}
 
 Tween Mover::build()
 {
@@ -31,11 +43,20 @@ Tween Mover::build()
     return (IsLocal ? tween::LocalMove : tween::Move)(Owner(), FinalPosition, Duration).Relative(IsRelative);
 }
 
-int Rotator::ExecutionOrder() const { return eExecutionOrder::Animator; }
+int Rotator::ExecutionOrder() const
+{
+    return eExecutionOrder::Animator;
+}
 
-void Rotator::capture() { m_InitialRotation = IsLocal ? Owner()->LocalRotation() : Owner()->Rotation(); }
+void Rotator::capture()
+{
+    m_InitialRotation = IsLocal ? Owner()->LocalRotation() : Owner()->Rotation();
+}
 
-void Rotator::restore() { IsLocal ? Owner()->SetLocalRotation(m_InitialRotation) : Owner()->SetRotation(m_InitialRotation); }
+void Rotator::restore()
+{
+    IsLocal ? Owner()->SetLocalRotation(m_InitialRotation) : Owner()->SetRotation(m_InitialRotation);
+}
 
 Tween Rotator::build()
 {
@@ -43,15 +64,24 @@ Tween Rotator::build()
     return rotate(Owner(), FinalLocalRotation, Duration, tween::eRotateMode::LocalAxisAdd);
 }
 
-void Scaler::capture() { m_InitialScale = Owner()->LocalScale(); }
+void Scaler::capture()
+{
+    m_InitialScale = Owner()->LocalScale();
+}
 
-void Scaler::restore() { Owner()->SetLocalScale(m_InitialScale); }
+void Scaler::restore()
+{
+    Owner()->SetLocalScale(m_InitialScale);
+}
 
 Tween Scaler::build()
 {
     if (SetInitialScaleStart)
         Owner()->SetLocalScale(InitialScale);
-    return tween::Scale(Owner(), FinalScale, Duration).Relative(IsRelative).UpdateIn(UpdateType).Unscaled(UpdateFrameIndependant);
+    return tween::Scale(Owner(), FinalScale, Duration)
+        .Relative(IsRelative)
+        .UpdateIn(UpdateType)
+        .Unscaled(UpdateFrameIndependant);
 }
 
 void TextBlinker::restore()
@@ -77,7 +107,9 @@ void SpriteColorChanger::ValidateHook()
 engine::Tween SpriteColorChanger::build()
 {
     restore();
-    return tween::Value(this, 0, 1, Duration, {this, &SpriteColorChanger::showColorAt}).UpdateIn(UpdateType).Unscaled(UpdateFrameIndependant);
+    return tween::Value(this, 0, 1, Duration, {this, &SpriteColorChanger::showColorAt})
+        .UpdateIn(UpdateType)
+        .Unscaled(UpdateFrameIndependant);
 }
 
 void SpriteColorChanger::showColorAt(float i_Time)

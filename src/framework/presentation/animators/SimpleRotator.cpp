@@ -15,4 +15,7 @@ void SimpleRotator::spinIn(eUpdateType i_Hook)
 
 }  // namespace MirvaneSDKSlim
 
-void SimpleRotatorV2::FrameHook() { Owner()->Rotate(RotationVector * Speed * engine::Time::Delta()); }
+void SimpleRotatorV2::FrameHook()
+{
+    Owner()->Rotate(RotationVector * Speed * engine::Time::Delta());
+}

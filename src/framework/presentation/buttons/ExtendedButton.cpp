@@ -15,12 +15,15 @@ namespace MirvaneSDKSlim {
 
 using namespace engine;
 
-void ExtendedButton::Setup(Action<> i_OnClick, PointerCallback i_OnDownEvent, PointerCallback i_OnUpEvent, PointerCallback i_OnBeginDragEvent, PointerCallback i_OnDragEvent, PointerCallback i_OnEndDragEvent, InteractivityChangedCallback i_OnInteractivityChanged)
+void ExtendedButton::Setup(Action<> i_OnClick, PointerCallback i_OnDownEvent, PointerCallback i_OnUpEvent,
+                           PointerCallback i_OnBeginDragEvent, PointerCallback i_OnDragEvent,
+                           PointerCallback i_OnEndDragEvent, InteractivityChangedCallback i_OnInteractivityChanged)
 {
     if (m_IsSetup)
         return;
     MarkSetup();
-    SetEvents(i_OnClick, i_OnDownEvent, i_OnUpEvent, i_OnBeginDragEvent, i_OnDragEvent, i_OnEndDragEvent, i_OnInteractivityChanged);
+    SetEvents(i_OnClick, i_OnDownEvent, i_OnUpEvent, i_OnBeginDragEvent, i_OnDragEvent, i_OnEndDragEvent,
+              i_OnInteractivityChanged);
     SetInteractable(true);
 }
 
@@ -30,7 +33,9 @@ void ExtendedButton::MarkSetup()
     firstTimeSetup();
 }
 
-void ExtendedButton::SetEvents(Action<> i_OnClick, PointerCallback i_OnDownEvent, PointerCallback i_OnUpEvent, PointerCallback i_OnBeginDragEvent, PointerCallback i_OnDragEvent, PointerCallback i_OnEndDragEvent, InteractivityChangedCallback i_OnInteractivityChanged)
+void ExtendedButton::SetEvents(Action<> i_OnClick, PointerCallback i_OnDownEvent, PointerCallback i_OnUpEvent,
+                               PointerCallback i_OnBeginDragEvent, PointerCallback i_OnDragEvent,
+                               PointerCallback i_OnEndDragEvent, InteractivityChangedCallback i_OnInteractivityChanged)
 {
     OnClick.Add(std::move(i_OnClick));
     OnDownEvent.Set(std::move(i_OnDownEvent));
@@ -59,7 +64,10 @@ void ExtendedButton::SetInteractable(bool i_Value, eButtonInteractivityChangeRea
         OnInteractivityChanged(i_Value, i_Reason);
 }
 
-void ExtendedButton::SetGraphicsVisibility(bool i_Value) { Group()->SetAlpha(i_Value ? 1 : 0); }
+void ExtendedButton::SetGraphicsVisibility(bool i_Value)
+{
+    Group()->SetAlpha(i_Value ? 1 : 0);
+}
 
 CanvasGroup* ExtendedButton::Group()
 {
@@ -68,7 +76,10 @@ CanvasGroup* ExtendedButton::Group()
     return m_CanvasGroup;
 }
 
-bool ExtendedButton::UpdateModuleData(ExtendedButtonModuleBehaviour* i_Module) const { return i_Module->SetData(MaterialOverride, m_Colors); }
+bool ExtendedButton::UpdateModuleData(ExtendedButtonModuleBehaviour* i_Module) const
+{
+    return i_Module->SetData(MaterialOverride, m_Colors);
+}
 
 void ExtendedButton::OnPointerDown(const PointerEvent& i_Event)
 {
@@ -173,14 +184,20 @@ void ExtendedButton::playPressTween(bool i_IsDown)
     const auto& menus = GameConfig::Instance()->Menus;
     const bool isPunch = menus.ExtendedButtonScaleAnimType == eButtonScaleAnim::Punch;
     const float seconds = menus.ExtendedButtonPunchScaleDuration;
-    const Vec3 press = ScaleSizeType == eButtonScaleSizeType::CustomScale ? CustomScale : Vec3(menus.ExtendedButtonPunchScale + (isPunch ? 0.f : 1.f));
+    const Vec3 press = ScaleSizeType == eButtonScaleSizeType::CustomScale
+                           ? CustomScale
+                           : Vec3(menus.ExtendedButtonPunchScale + (isPunch ? 0.f : 1.f));
     SceneObject* target = m_ScalerTransform ? m_ScalerTransform.Get() : Owner();
     tween::KillTarget(target);
 
     if (!isPunch)
-        tween::Scale(target, i_IsDown ? press : c_ONE, seconds).Ease(i_IsDown ? menus.ExtendedButtonPunchScaleEaseIn : menus.ExtendedButtonPunchScaleEaseOut).Id(VantaIDsBase::NoKillOnReset);
+        tween::Scale(target, i_IsDown ? press : c_ONE, seconds)
+            .Ease(i_IsDown ? menus.ExtendedButtonPunchScaleEaseIn : menus.ExtendedButtonPunchScaleEaseOut)
+            .Id(VantaIDsBase::NoKillOnReset);
     else if (i_IsDown)
-        tween::PunchScale(target, press, seconds, menus.ExtendedButtonPunchScaleVibrato, menus.ExtendedButtonPunchScaleElasticity).Id(VantaIDsBase::NoKillOnReset);
+        tween::PunchScale(target, press, seconds, menus.ExtendedButtonPunchScaleVibrato,
+                          menus.ExtendedButtonPunchScaleElasticity)
+            .Id(VantaIDsBase::NoKillOnReset);
     else
         target->SetLocalScale(c_ONE);
 }

@@ -60,7 +60,10 @@ void ToggleButton::EnableHook()
     SetState(IsOn());
 }
 
-void ToggleButton::DisableHook() { m_Button->OnClick.Clear(); }
+void ToggleButton::DisableHook()
+{
+    m_Button->OnClick.Clear();
+}
 
 void ToggleButton::SetState(bool i_SetTrue, bool i_Animate)
 {

@@ -22,7 +22,9 @@ void CoinSender::SendCoins(Action<> i_CompleteCallback)
 {
     const auto& record = settings().RecordFor(settings().SpawnMode);
     const auto& earn = GameConfig::Instance()->HUD.EarnObject;
-    const Ref<RectTransform> target = m_IsOverrideTarget && m_CoinsTarget ? m_CoinsTarget->CoinMoveTarget() : HUDManager::Instance()->DefaultCoinsTarget()->Get<RectTransform>();
+    const Ref<RectTransform> target = m_IsOverrideTarget && m_CoinsTarget
+                                          ? m_CoinsTarget->CoinMoveTarget()
+                                          : HUDManager::Instance()->DefaultCoinsTarget()->Get<RectTransform>();
 
     Stream stream{.Amount = m_CoinsValue, .IconCount = record.CoinsNumber, .Credit = &EarnCoinUI::Credit};
     stream.Launch = [this, target](int i_Value, Action<> i_OnLanded) {
@@ -36,7 +38,8 @@ void CoinSender::SendCoins(Action<> i_CompleteCallback)
         return record.DelayBetweenCoins * record.DelayBetweenCoinsCurve.Evaluate(launched);
     };
     stream.OnComplete = std::move(i_CompleteCallback);
-    stream.Haptics = {earn.IsPlayHapticsOnReceive, earn.ReceivedHaptics, earn.EarningCompleteHaptics, earn.HapticsCooldown};
+    stream.Haptics = {earn.IsPlayHapticsOnReceive, earn.ReceivedHaptics, earn.EarningCompleteHaptics,
+                      earn.HapticsCooldown};
     StartStream(std::move(stream));
 }
 

@@ -14,7 +14,8 @@ namespace {
 
 Event<int>& coinEvent()
 {
-    return GameConfig::Instance()->HUD.IsUseCollectables ? StorageManager::OnCoinsAmountChanged : StorageManagerBase::OnCoinsAmountChanged;
+    return GameConfig::Instance()->HUD.IsUseCollectables ? StorageManager::OnCoinsAmountChanged
+                                                         : StorageManagerBase::OnCoinsAmountChanged;
 }
 
 }  // namespace
@@ -47,6 +48,9 @@ void CoinUpdater::EnableHook()
     SetCoins(StorageManager::Instance()->CoinsAmount(), false);
 }
 
-void CoinUpdater::DisableHook() { coinEvent().Remove(this, &CoinUpdater::CoinsChanged); }
+void CoinUpdater::DisableHook()
+{
+    coinEvent().Remove(this, &CoinUpdater::CoinsChanged);
+}
 
 }  // namespace MirvaneSDKSlim

@@ -10,17 +10,30 @@ using namespace engine;
 
 namespace {
 
-const EarnObjectUIAnimData& defaultSettings() { return *GameConfig::Instance()->HUD.EarnObject.DefaultEarnObjectUIAnimData(); }
+const EarnObjectUIAnimData& defaultSettings()
+{
+    return *GameConfig::Instance()->HUD.EarnObject.DefaultEarnObjectUIAnimData();
+}
 
 }  // namespace
 
-void EarnObjectUI::Animate(Place i_Start, Place i_Target, Callback i_OnLanded) { Animate(i_Start, i_Target, defaultSettings(), std::move(i_OnLanded)); }
+void EarnObjectUI::Animate(Place i_Start, Place i_Target, Callback i_OnLanded)
+{
+    Animate(i_Start, i_Target, defaultSettings(), std::move(i_OnLanded));
+}
 
-void EarnObjectUI::Animate(Place i_Start, Place i_Target, const EarnObjectUIAnimData& i_Settings, Callback i_OnLanded) { Animate(i_Start, i_Target, i_Settings.SpawnMode, i_Settings, std::move(i_OnLanded)); }
+void EarnObjectUI::Animate(Place i_Start, Place i_Target, const EarnObjectUIAnimData& i_Settings, Callback i_OnLanded)
+{
+    Animate(i_Start, i_Target, i_Settings.SpawnMode, i_Settings, std::move(i_OnLanded));
+}
 
-void EarnObjectUI::Animate(Place i_Start, Place i_Target, eEarnObjectSpawnMode i_Mode, Callback i_OnLanded) { Animate(i_Start, i_Target, i_Mode, defaultSettings(), std::move(i_OnLanded)); }
+void EarnObjectUI::Animate(Place i_Start, Place i_Target, eEarnObjectSpawnMode i_Mode, Callback i_OnLanded)
+{
+    Animate(i_Start, i_Target, i_Mode, defaultSettings(), std::move(i_OnLanded));
+}
 
-void EarnObjectUI::Animate(Place i_Start, Place i_Target, eEarnObjectSpawnMode i_Mode, const EarnObjectUIAnimData& i_Settings, Callback i_OnLanded)
+void EarnObjectUI::Animate(Place i_Start, Place i_Target, eEarnObjectSpawnMode i_Mode,
+                           const EarnObjectUIAnimData& i_Settings, Callback i_OnLanded)
 {
     m_MoveCompleteCallback = std::move(i_OnLanded);
     Cover(i_Start);

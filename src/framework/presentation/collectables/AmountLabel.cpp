@@ -14,7 +14,8 @@ std::string hideBigNumber(int i_Num)
         double Unit;
         std::string_view Pattern;
     };
-    static constexpr Step c_STEPS[] = {{100'000'000, 1e6, "0.#M"}, {1'000'000, 1e6, "0.##M"}, {100'000, 1e3, "0.#k"}, {10'000, 1e3, "0.##k"}};
+    static constexpr Step c_STEPS[] = {
+        {100'000'000, 1e6, "0.#M"}, {1'000'000, 1e6, "0.##M"}, {100'000, 1e3, "0.#k"}, {10'000, 1e3, "0.##k"}};
 
     for (const Step& step : c_STEPS)
         if (i_Num >= step.From)

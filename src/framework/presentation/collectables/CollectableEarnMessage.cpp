@@ -32,11 +32,15 @@ ePoolType poolOf(eCollectableEarnMessageAnimType i_AnimType)
     }
 }
 
-const CollectableData& lookOf(eCollectableType i_Type) { return GameConfig::Instance()->HUD.CollectableData.at(i_Type); }
+const CollectableData& lookOf(eCollectableType i_Type)
+{
+    return GameConfig::Instance()->HUD.CollectableData.at(i_Type);
+}
 
 }  // namespace
 
-void CollectableEarnMessage::ShowMessage(eCollectableType i_Type, int i_Amount, eCollectableEarnMessageAnimType i_AnimType, Vec3 i_Position)
+void CollectableEarnMessage::ShowMessage(eCollectableType i_Type, int i_Amount,
+                                         eCollectableEarnMessageAnimType i_AnimType, Vec3 i_Position)
 {
     m_AnimType = i_AnimType;
     m_CollectableType = i_Type;
@@ -73,22 +77,25 @@ void CollectableEarnMessage::showSimpleText(const Record& i_Record)
     m_AnimSequence.Kill();
     m_AnimSequence = Sequence(this);
     m_AnimSequence.OnStart({this, [this, &look] {
-        m_CanvasGroup->SetAlpha(look.StartFade);
-        Owner()->SetLocalScale(Vec3(look.StartScale));
-        Owner()->SetPosition(Owner()->Position() + c_UP * look.StartOffset);
-    }});
+                                m_CanvasGroup->SetAlpha(look.StartFade);
+                                Owner()->SetLocalScale(Vec3(look.StartScale));
+                                Owner()->SetPosition(Owner()->Position() + c_UP * look.StartOffset);
+                            }});
     appendPhase(look.AppearDuration, look.AppearScale, look.AppearFade, look.AppearOffset, look.AppearEase);
     appendPhase(look.MoveDuration, look.MoveScale, look.MoveFade, look.MoveOffset, look.MoveEase);
-    appendPhase(look.DisappearDuration, look.DisappearScale, look.DisappearFade, look.DisappearOffset, look.DisappearEase);
+    appendPhase(look.DisappearDuration, look.DisappearScale, look.DisappearFade, look.DisappearOffset,
+                look.DisappearEase);
     m_AnimSequence.OnComplete({this, &CollectableEarnMessage::onShowMessageComplete});
 
     if (i_Record.IsSpawnParticles) {
-        const Tween spawn = tween::DelayedCall(this, i_Record.Particles.SpawnDelay, &CollectableEarnMessage::spawnParticles);
+        const Tween spawn =
+            tween::DelayedCall(this, i_Record.Particles.SpawnDelay, &CollectableEarnMessage::spawnParticles);
         m_AnimSequence.OnKill([spawn] { spawn.Kill(); });
     }
 }
 
-void CollectableEarnMessage::appendPhase(float i_Seconds, float i_Scale, float i_Fade, float i_Offset, eEase i_Ease) const
+void CollectableEarnMessage::appendPhase(float i_Seconds, float i_Scale, float i_Fade, float i_Offset,
+                                         eEase i_Ease) const
 {
     m_AnimSequence.Append(tween::Move(Owner(), c_UP * i_Offset, i_Seconds).Relative().Ease(i_Ease))
         .Join(tween::Scale(Owner(), i_Scale, i_Seconds).Ease(i_Ease))
@@ -105,16 +112,23 @@ void CollectableEarnMessage::spawnParticles()
     particles.m_StartSize = Vec2(Random::Decoration().Range(data.ParticlesSize));
     particles.m_SizeFactors = currency.ParticlesSize;
     particles.m_StartSpeed = data.Speed;
-    particles.m_Shape = {.Position = data.SpawnParticlesOffset, .Angle = data.SpawnConeAngle, .Radius = data.SpawnConeRadius};
+    particles.m_Shape = {
+        .Position = data.SpawnParticlesOffset, .Angle = data.SpawnConeAngle, .Radius = data.SpawnConeRadius};
     const float count = std::min(static_cast<float>(m_EarnAmount) / data.ItemCost, data.MaxAmount);
     particles.m_Bursts.at(0).Count = static_cast<int>(std::max(1.f, count));
     particles.Owner()->SetRotation(c_IDENTITY);
     particles.Play();
 }
 
-void CollectableEarnMessage::onShowMessageComplete() { PoolManager::Instance()->Queue(poolOf(m_AnimType), Owner()); }
+void CollectableEarnMessage::onShowMessageComplete()
+{
+    PoolManager::Instance()->Queue(poolOf(m_AnimType), Owner());
+}
 
-const CollectableEarnMessage::Record& CollectableEarnMessage::record() const { return EntryOrDefault(GameConfig::Instance()->HUD.AnimationData->EarnMessageAnim, m_AnimType); }
+const CollectableEarnMessage::Record& CollectableEarnMessage::record() const
+{
+    return EntryOrDefault(GameConfig::Instance()->HUD.AnimationData->EarnMessageAnim, m_AnimType);
+}
 
 void FaceCamera::face()
 {

@@ -23,7 +23,8 @@ CollectableUpdater* CollectableManager::DefaultCollectableTarget(eCollectableTyp
     return counter->second;
 }
 
-void CollectableManager::SendCollectables(eCollectableType i_CollectableType, int i_SendAmount, eCollectableSendAnimType i_AnimType, Vec3 i_Position, bool i_IsScreenSpace)
+void CollectableManager::SendCollectables(eCollectableType i_CollectableType, int i_SendAmount,
+                                          eCollectableSendAnimType i_AnimType, Vec3 i_Position, bool i_IsScreenSpace)
 {
     const Vec2 pixel = i_IsScreenSpace ? i_Position : Camera::Main()->WorldToScreenPoint(i_Position);
     m_CollectableSender->Send(i_CollectableType, i_SendAmount, i_AnimType, pixel);
@@ -64,7 +65,8 @@ void CollectableManager::ShowEarnMessage_Level6(eCollectableType i_Type, int i_A
     showMessage(ePoolType::CollectableEarnMessage6, i_Type, i_Amount, i_Anim, i_Position);
 }
 
-void CollectableManager::showMessage(ePoolType i_Pool, eCollectableType i_Type, int i_Amount, EarnAnim i_Anim, Vec3 i_Position)
+void CollectableManager::showMessage(ePoolType i_Pool, eCollectableType i_Type, int i_Amount, EarnAnim i_Anim,
+                                     Vec3 i_Position)
 {
     if (LevelManager::IsSwitching())
         return;
@@ -111,8 +113,14 @@ void CollectableManager::onPhaseChanged(eGamePhase i_Phase)
     showCounter(eCollectableType::Coin1, !isInHall);
 }
 
-void CollectableManager::hideCoupons() { showCounter(eCollectableType::Coupon, false); }
+void CollectableManager::hideCoupons()
+{
+    showCounter(eCollectableType::Coupon, false);
+}
 
-void CollectableManager::showCounter(eCollectableType i_Type, bool i_IsShown) const { DefaultCollectableTarget(i_Type)->Owner()->SetActive(i_IsShown); }
+void CollectableManager::showCounter(eCollectableType i_Type, bool i_IsShown) const
+{
+    DefaultCollectableTarget(i_Type)->Owner()->SetActive(i_IsShown);
+}
 
 }  // namespace MirvaneSDKSlim

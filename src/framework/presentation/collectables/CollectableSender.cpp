@@ -15,11 +15,16 @@ using namespace engine;
 
 namespace {
 
-const AnimationData& animationData() { return *GameConfig::Instance()->HUD.AnimationData; }
+const AnimationData& animationData()
+{
+    return *GameConfig::Instance()->HUD.AnimationData;
+}
 
 }  // namespace
 
-void CollectableSenderBase::SendIcons(eCollectableType i_Type, int i_Amount, const AnimationData::SendAnimData& i_AnimData, Ref<RectTransform> i_Start, Ref<RectTransform> i_Target, Action<> i_CompleteCallback)
+void CollectableSenderBase::SendIcons(eCollectableType i_Type, int i_Amount,
+                                      const AnimationData::SendAnimData& i_AnimData, Ref<RectTransform> i_Start,
+                                      Ref<RectTransform> i_Target, Action<> i_CompleteCallback)
 {
     const int count = i_AnimData.Selected().IconCount(i_Amount);
     Stream stream{.Amount = i_Amount, .IconCount = count, .Haptics = animationData().Haptics};
@@ -45,9 +50,14 @@ void CollectableSender::Set(int i_CollectableAmount)
 
 void CollectableSender::Send(engine::RectTransform* i_SpawnRectTransform, Action<> i_CompleteCallback)
 {
-    const CollectableUpdater* counter = m_IsOverrideTarget && m_OverrideTarget ? m_OverrideTarget.Get() : CollectableManager::Instance()->DefaultCollectableTarget(m_CollectableType);
-    const auto& animData = m_IsOverrideAnimData ? m_OverrideAnimData : EntryOrDefault(animationData().SendAnim, m_AnimType);
-    SendIcons(m_CollectableType, m_CollectableAmount, animData, i_SpawnRectTransform, counter->MoveTarget(), std::move(i_CompleteCallback));
+    const CollectableUpdater* counter =
+        m_IsOverrideTarget && m_OverrideTarget
+            ? m_OverrideTarget.Get()
+            : CollectableManager::Instance()->DefaultCollectableTarget(m_CollectableType);
+    const auto& animData =
+        m_IsOverrideAnimData ? m_OverrideAnimData : EntryOrDefault(animationData().SendAnim, m_AnimType);
+    SendIcons(m_CollectableType, m_CollectableAmount, animData, i_SpawnRectTransform, counter->MoveTarget(),
+              std::move(i_CompleteCallback));
 }
 
 void CollectableSender::ValidateHook()
@@ -62,11 +72,14 @@ void CollectableSender::ShowUnsent(int i_Amount)
         ShowAmount(*m_CollectableText, i_Amount);
 }
 
-void UniversalCollectableSender::Send(eCollectableType i_CollectableType, int i_CollectableAmount, eCollectableSendAnimType i_AnimType, Vec2 i_ScreenPosition, Action<> i_CompleteCallback)
+void UniversalCollectableSender::Send(eCollectableType i_CollectableType, int i_CollectableAmount,
+                                      eCollectableSendAnimType i_AnimType, Vec2 i_ScreenPosition,
+                                      Action<> i_CompleteCallback)
 {
     const CollectableManager* manager = CollectableManager::Instance();
     Rectangle()->SetAnchoredPosition(i_ScreenPosition / manager->HUDCanvas()->ScaleFactor());
-    SendIcons(i_CollectableType, i_CollectableAmount, EntryOrDefault(animationData().SendAnim, i_AnimType), Rectangle(), manager->DefaultCollectableTarget(i_CollectableType)->MoveTarget(), std::move(i_CompleteCallback));
+    SendIcons(i_CollectableType, i_CollectableAmount, EntryOrDefault(animationData().SendAnim, i_AnimType), Rectangle(),
+              manager->DefaultCollectableTarget(i_CollectableType)->MoveTarget(), std::move(i_CompleteCallback));
 }
 
 }  // namespace MirvaneSDKSlim

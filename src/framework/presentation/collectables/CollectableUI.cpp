@@ -13,7 +13,8 @@ namespace MirvaneSDKSlim {
 
 using namespace engine;
 
-CollectableUI* CollectableUI::Spawn(const RectTransform& i_Parent, const RectTransform& i_Start, eCollectableType i_Type)
+CollectableUI* CollectableUI::Spawn(const RectTransform& i_Parent, const RectTransform& i_Start,
+                                    eCollectableType i_Type)
 {
     auto* icon = PoolManager::Instance()->Dequeue(ePoolType::CollectableUI)->Get<CollectableUI>();
     icon->Owner()->SetParent(i_Parent.Owner());
@@ -31,7 +32,8 @@ void CollectableUI::Initialize(const RectTransform& i_Start, eCollectableType i_
     m_Image->SetSprite(GameConfig::Instance()->HUD.CollectableData.at(i_Type).CollectableSprite);
 }
 
-void CollectableUI::Send(const RectTransform& i_Target, const AnimationData::SendAnimData& i_AnimData, Action<> i_OnLanded)
+void CollectableUI::Send(const RectTransform& i_Target, const AnimationData::SendAnimData& i_AnimData,
+                         Action<> i_OnLanded)
 {
     if (i_AnimData.isBurstAnimMode())
         FlyBurst(i_Target, i_AnimData.BurstAnimMode);
@@ -52,11 +54,15 @@ void CollectableUI::Receive(const AnimationData::ReceiveAnimData::BurstAnimData&
         flight.Join(tween::Fade(m_Image.Get(), i_Burst.FinalFadeValue, seconds).Ease(i_Burst.FadeEase));
     if (i_Burst.IsRotate) {
         const Vec3 turn = c_FORWARD * Random::Decoration().Range(-i_Burst.RotateOffsetMax, i_Burst.RotateOffsetMax);
-        flight.Join(tween::LocalRotate(Owner(), turn, seconds, tween::eRotateMode::LocalAxisAdd).Ease(i_Burst.RotateEase));
+        flight.Join(
+            tween::LocalRotate(Owner(), turn, seconds, tween::eRotateMode::LocalAxisAdd).Ease(i_Burst.RotateEase));
     }
 }
 
-void CollectableUI::ValidateHook() { FindReference(m_Image, this); }
+void CollectableUI::ValidateHook()
+{
+    FindReference(m_Image, this);
+}
 
 void CollectableUI::Land()
 {

@@ -13,7 +13,8 @@ namespace MirvaneSDKSlim::inline Collectable {
 class CollectableUI final : public FlyingIcon {
 public:
     /// One from the pool, under that parent and initialised.
-    static CollectableUI* Spawn(const engine::RectTransform& i_Parent, const engine::RectTransform& i_Start, eCollectableType i_Type);
+    static CollectableUI* Spawn(const engine::RectTransform& i_Parent, const engine::RectTransform& i_Start,
+                                eCollectableType i_Type);
 
     eCollectableType CollectableType() const { return m_CollectableType; }
 

@@ -44,7 +44,8 @@ void CollectableUpdater::DisableHook()
     StorageManager::OnCollectableAmountChanged.Remove(this, &CollectableUpdater::collectableValueChanged);
 }
 
-void CollectableUpdater::collectableValueChanged(eCollectableType i_CollectableType, int i_EarnAmount, int i_ResultAmount)
+void CollectableUpdater::collectableValueChanged(eCollectableType i_CollectableType, int i_EarnAmount,
+                                                 int i_ResultAmount)
 {
     if (i_CollectableType != m_CollectableType)
         return;
@@ -53,7 +54,8 @@ void CollectableUpdater::collectableValueChanged(eCollectableType i_CollectableT
     if (!record.isShowIncrease() || i_EarnAmount <= 0)
         return;
     StopRoutine(m_RecieveCoroutine);
-    m_RecieveCoroutine = StartRoutine(receiveCoroutine(m_IsOverrideAnimData ? m_OverrideAnimData : record, i_EarnAmount));
+    m_RecieveCoroutine =
+        StartRoutine(receiveCoroutine(m_IsOverrideAnimData ? m_OverrideAnimData : record, i_EarnAmount));
 }
 
 Routine CollectableUpdater::receiveCoroutine(const AnimationData::ReceiveAnimData& i_AnimData, int i_ReceiveAmount)

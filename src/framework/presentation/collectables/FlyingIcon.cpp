@@ -23,7 +23,8 @@ void FlyingIcon::FlyLinear(const RectTransform& i_Target, const LinearFlightData
 {
     const float seconds = i_Path.InitialSizeDeltaDuration;
     BeginFlight()
-        .Append(tween::AnchoredMove(Rectangle(), i_Path.InitialMoveOffset, seconds).Relative().Ease(i_Path.InitialMoveEase))
+        .Append(
+            tween::AnchoredMove(Rectangle(), i_Path.InitialMoveOffset, seconds).Relative().Ease(i_Path.InitialMoveEase))
         .Join(resize(i_Path.InitialSizeDeltaAmount, seconds, i_Path.InitialSizeDeltaEase))
         .Append(resize(i_Path.FinalSizeDeltaAmount, i_Path.FinalSizeDeltaDuration, i_Path.FinalSizeDeltaEase));
     appendApproach(i_Target, i_Path.FinalAnimData);
@@ -44,13 +45,22 @@ const Sequence& FlyingIcon::BeginFlight()
     CutShort();
     const int flight = ++m_Flight;
     m_AnimSequence = Sequence(this);
-    m_AnimSequence.OnComplete({this, [this] { ++m_Flight; Land(); }});
+    m_AnimSequence.OnComplete({this, [this] {
+                                   ++m_Flight;
+                                   Land();
+                               }});
     // A kill also follows each landing, by when the pool may have sent this icon out again.
-    m_AnimSequence.OnKill({this, [this, flight] { if (flight == m_Flight) FallShort(); }});
+    m_AnimSequence.OnKill({this, [this, flight] {
+                               if (flight == m_Flight)
+                                   FallShort();
+                           }});
     return m_AnimSequence;
 }
 
-Tween FlyingIcon::resize(float i_Side, float i_Seconds, eEase i_Ease) const { return tween::SizeDelta(Rectangle(), Vec2(i_Side), i_Seconds).Ease(i_Ease); }
+Tween FlyingIcon::resize(float i_Side, float i_Seconds, eEase i_Ease) const
+{
+    return tween::SizeDelta(Rectangle(), Vec2(i_Side), i_Seconds).Ease(i_Ease);
+}
 
 void FlyingIcon::appendApproach(const RectTransform& i_Target, const TweenData& i_Timing) const
 {

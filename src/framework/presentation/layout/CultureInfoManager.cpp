@@ -8,7 +8,10 @@ namespace MirvaneSDKSlim {
 
 using namespace engine;
 
-int CultureInfoManager::ExecutionOrder() const { return eExecutionOrder::CultureInfoManager; }
+int CultureInfoManager::ExecutionOrder() const
+{
+    return eExecutionOrder::CultureInfoManager;
+}
 
 void CultureInfoManager::CreateHook()
 {

@@ -22,7 +22,10 @@ constexpr float c_SHOW_SECONDS = 0.5f;
 
 }  // namespace
 
-void IphoneXDiagram::CreateHook() { Canvas = GetInChildren<engine::Canvas>(); }
+void IphoneXDiagram::CreateHook()
+{
+    Canvas = GetInChildren<engine::Canvas>();
+}
 
 void IphoneXDiagram::FrameHook()
 {

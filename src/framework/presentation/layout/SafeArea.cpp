@@ -33,7 +33,8 @@ Rect simulatedSafeArea(Vec2 i_Phone, eSafeAreaVersion i_Version)
     const Vec2 screen = Screen::Size();
     if (screen.x > screen.y) {
         const Vec2 phone(i_Phone.y, i_Phone.x);
-        return {Vec2(c_NOTCH, c_HOME_BAR_LANDSCAPE) / phone * screen, (phone - Vec2(2 * c_NOTCH, c_HOME_BAR_LANDSCAPE)) / phone * screen};
+        return {Vec2(c_NOTCH, c_HOME_BAR_LANDSCAPE) / phone * screen,
+                (phone - Vec2(2 * c_NOTCH, c_HOME_BAR_LANDSCAPE)) / phone * screen};
     }
     const float bottom = i_Version == eSafeAreaVersion::Version1 ? c_HOME_BAR : c_HOME_BAR_VERSION_2;
     return {Vec2(0, bottom) / i_Phone * screen, (i_Phone - Vec2(0, c_NOTCH + c_HOME_BAR)) / i_Phone * screen};
@@ -41,9 +42,15 @@ Rect simulatedSafeArea(Vec2 i_Phone, eSafeAreaVersion i_Version)
 
 }  // namespace
 
-void SafeArea::SimulateDevice() { Sim = static_cast<SimDevice>((static_cast<size_t>(*Sim) + 1) % c_DEVICE_NAMES.size()); }
+void SafeArea::SimulateDevice()
+{
+    Sim = static_cast<SimDevice>((static_cast<size_t>(*Sim) + 1) % c_DEVICE_NAMES.size());
+}
 
-std::string SafeArea::CurrentSimulateDevice() { return std::string("Simulate Device: ").append(c_DEVICE_NAMES[static_cast<size_t>(*Sim)]); }
+std::string SafeArea::CurrentSimulateDevice()
+{
+    return std::string("Simulate Device: ").append(c_DEVICE_NAMES[static_cast<size_t>(*Sim)]);
+}
 
 void SafeArea::ValidateHook()
 {
@@ -87,12 +94,14 @@ void SafeArea::ApplySafeArea(const Rect& i_Area)
 {
     const bool isLandscape = i_Area.Size.x > i_Area.Size.y && m_LandscapeMode.IsWork;
     const auto keeps = [&](eSafeAreaType i_Edge) {
-        return isLandscape ? m_LandscapeMode.ConformY : ConformY && (m_SafeAreaType == i_Edge || m_SafeAreaType == eSafeAreaType::TopAndBottom);
+        return isLandscape ? m_LandscapeMode.ConformY
+                           : ConformY && (m_SafeAreaType == i_Edge || m_SafeAreaType == eSafeAreaType::TopAndBottom);
     };
     const bool keepsSides = isLandscape ? m_LandscapeMode.ConformX : ConformX;
     const Vec2 min = i_Area.Min / Vec2(Screen::Size());
     const Vec2 max = i_Area.Max() / Vec2(Screen::Size());
-    Panel->SetAnchors({keepsSides ? min.x : 0, keeps(eSafeAreaType::OnlyBottom) ? min.y : 0}, {keepsSides ? max.x : 1, keeps(eSafeAreaType::OnlyTop) ? max.y : 1});
+    Panel->SetAnchors({keepsSides ? min.x : 0, keeps(eSafeAreaType::OnlyBottom) ? min.y : 0},
+                      {keepsSides ? max.x : 1, keeps(eSafeAreaType::OnlyTop) ? max.y : 1});
 }
 
 void SafeArea::onBannerVisibilityChanged()

@@ -18,7 +18,10 @@ float DynamicCanvasScaler::MatchFor(float i_Aspect) const
     return Lerp(0.f, 0.5f, InverseLerp(m_MinAspect, m_MaxAspect, i_Aspect));
 }
 
-void DynamicCanvasScaler::ValidateHook() { m_CanvasScaler = Get<CanvasScaler>(); }
+void DynamicCanvasScaler::ValidateHook()
+{
+    m_CanvasScaler = Get<CanvasScaler>();
+}
 
 void DynamicCanvasScaler::FrameHook()
 {
@@ -30,9 +33,15 @@ void DynamicCanvasScaler::FrameHook()
     m_CanvasScaler->SetMatchWidthOrHeight(MatchFor(Screen::Aspect()));
 }
 
-int ForceCanvasRenderCameraSpace::ExecutionOrder() const { return eExecutionOrder::ForceProjectSettings; }
+int ForceCanvasRenderCameraSpace::ExecutionOrder() const
+{
+    return eExecutionOrder::ForceProjectSettings;
+}
 
-void ForceCanvasRenderCameraSpace::ValidateHook() { FindReference(m_Canvas, this); }
+void ForceCanvasRenderCameraSpace::ValidateHook()
+{
+    FindReference(m_Canvas, this);
+}
 
 void ForceCanvasRenderCameraSpace::CreateHook()
 {
@@ -47,7 +56,10 @@ float CameraFOVSize::GetFov() const
     return aspect < MinWH ? fov * MinWH / aspect : fov;
 }
 
-void CameraFOVSize::ValidateHook() { m_Camera = Get<VirtualCamera>(); }
+void CameraFOVSize::ValidateHook()
+{
+    m_Camera = Get<VirtualCamera>();
+}
 
 void CameraFOVSize::followScreen()
 {
