@@ -147,13 +147,15 @@ void PoolManagerBase::Queue(ePoolType i_Type, SceneObject* i_Object)
     if (!i_Object || Contains(available, i_Object))
         return;
 
-    available.emplace_back(i_Object);
     // Off first: an object from under a hidden parent would otherwise wake up as it moves under the holder.
     i_Object->SetActive(false);
     i_Object->SetParent(PoolHolderType.At(i_Type));
     i_Object->SetPosition(c_ZERO);
     i_Object->SetRotation(c_IDENTITY);
     i_Object->SetName(objectName(i_Type));
+    // Last, or the hooks above could be handed this very object; they may also have given it back themselves.
+    if (!Contains(available, i_Object))
+        available.emplace_back(i_Object);
 }
 
 void PoolManagerBase::OnCoreLoop_Reset()
