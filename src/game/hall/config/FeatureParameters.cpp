@@ -2,8 +2,8 @@
 
 #include "engine/base/Json.h"
 #include "framework/core/storage/Stored.h"
-#include "game/hall/config/GlobalMapParameters.h"
 #include "game/hall/config/StoredTimer.h"
+#include "game/hall/unlocks/UnlockManager.h"
 
 namespace {
 
@@ -83,5 +83,5 @@ void UpgradeMachineParameters::Check(const engine::Json& i_Json) const
 
 int AdBreakParameters::AddBreakReward() const
 {
-    return engine::SaturatingMultiply(StoredUnlockedAmount() / c_UNLOCKS_PER_REWARD_STEP + 1, c_REWARD_STEP);
+    return engine::SaturatingMultiply(UnlockManager::UnlockedAmount() / c_UNLOCKS_PER_REWARD_STEP + 1, c_REWARD_STEP);
 }

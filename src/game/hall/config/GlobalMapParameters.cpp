@@ -3,7 +3,7 @@
 #include "engine/base/Json.h"
 #include "engine/base/Numbers.h"
 #include "engine/base/Random.h"
-#include "engine/storage/Prefs.h"
+#include "game/hall/unlocks/UnlockManager.h"
 
 #include <span>
 
@@ -17,7 +17,7 @@ constexpr Vec2Int c_CUSTOMERS{10, 30};
 
 int growWithHall(Vec2Int i_Range)
 {
-    return std::min(SaturatingAdd(StoredUnlockedAmount(), i_Range.x), i_Range.y);
+    return std::min(SaturatingAdd(UnlockManager::UnlockedAmount(), i_Range.x), i_Range.y);
 }
 
 std::optional<int> lastWithin(std::span<const int> i_Steps, int i_Amount)
@@ -40,14 +40,10 @@ void expectKeys(const Json& i_Json, const Curve& i_Curve, std::string_view i_Key
 
 }  // namespace
 
-int StoredUnlockedAmount()
-{
-    return Prefs::GetInt("UnlockedAmount");
-}
-
 int IncomeData::Income() const
 {
-    const int64_t steps = IncreaseIncomePeriod != 0 ? int64_t{StoredUnlockedAmount()} / IncreaseIncomePeriod : 0;
+    const int64_t steps =
+        IncreaseIncomePeriod != 0 ? int64_t{UnlockManager::UnlockedAmount()} / IncreaseIncomePeriod : 0;
     return Saturate(DefaultIncome + steps * IncreaseValue);
 }
 

@@ -9,9 +9,6 @@
 inline constexpr int c_MACHINE_COUNT = 6;
 inline constexpr int c_UNLOCK_COUNT = 14;
 
-/// The stored number of unlocked hall items, with which the formulas grow.
-int StoredUnlockedAmount();
-
 /// What each kind of activation pad has for itself.
 struct PadData {
     float FillDelay = 0;
