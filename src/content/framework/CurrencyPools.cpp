@@ -14,7 +14,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float c_MESSAGE_METRES_A_UNIT = 0.008f;
+constexpr float c_MESSAGE_METRES_A_UNIT = 0.01f;
 
 template <class Icon>
 void buildFlyingIcon(SceneObject* i_Root)

@@ -1,6 +1,7 @@
 #include "content/framework/Startup.h"
 
 #include "content/kit/Kit.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Slider.h"
 #include "framework/core/startup/Loader.h"
 #include "framework/core/startup/SplashScreenManager.h"
@@ -12,14 +13,30 @@ using namespace engine;
 
 namespace {
 
-constexpr float c_LOADING_PAUSE = 0.8f;
+constexpr float c_LOADING_PAUSE = 1.2f;
+
+/// The game scene is ready within a few frames, and the loader then leaves its slider nearly empty for the whole pause.
+/// This fills the bar over that pause, and never shows less than the slider.
+class LoadingFill final : public Component {
+public:
+    explicit LoadingFill(Slider* i_Slider) : m_Slider(i_Slider) {}
+
+private:
+    void FrameHook() override
+    {
+        auto* fill = Get<Image>();
+        fill->SetFillAmount(std::max(m_Slider->Value(), fill->FillAmount() + Time::Delta() / c_LOADING_PAUSE));
+    }
+
+    Ref<Slider> m_Slider;
+};
 
 Slider* addLoadingBar(Node i_Parent, const Box& i_Box)
 {
     Image* fill = AddBar(i_Parent, "Loading Bar", i_Box, eHue::Pink);
     auto* slider = fill->Owner()->Parent()->Add<Slider>();
     slider->SetInteractable(false);
-    slider->OnValueChanged.Add(fill, &Image::SetFillAmount);
+    fill->Owner()->Add<LoadingFill>(slider);
     return slider;
 }
 
@@ -56,15 +73,15 @@ void BuildLoadingScene(SceneObject* i_Root, std::string i_NextScene)
 {
     SceneObject* canvas = AddCanvas(i_Root, "Loading", order::c_SCREENS);
     AddNightSky(canvas, "Sky");
-    AddRays(canvas, Middle(0, 300, 1900), theme::c_VIOLET);
-    Bob(PopIn(AddIcon(canvas, "Logo", Middle(0, 340, 980, 784), "logos/velvet_comet")));
-    AddLabel(canvas, "Tagline", Middle(0, -130, 900, 90), "IDLE ARCADE", c_HEADING.Tinted(theme::c_YELLOW));
-    addCabinets(canvas, Bottom(0, 346, 900, 160));
-    AddLabel(canvas, "Status", Bottom(0, 130, 600, 70), "LOADING...");
+    AddRays(canvas, Middle(0, 380, 1900), theme::c_VIOLET);
+    Bob(PopIn(AddIcon(canvas, "Logo", Middle(0, 420, 980, 784), "logos/velvet_comet")));
+    AddLabel(canvas, "Tagline", Middle(0, -30, 900, 90), "IDLE ARCADE", c_HEADING.Tinted(theme::c_YELLOW));
+    addCabinets(canvas, Middle(0, -264, 900, 160));
+    AddLabel(canvas, "Status", Middle(0, -470, 600, 70), "LOADING...");
 
     auto* loader = canvas->Add<Loader>();
     loader->SceneName = std::move(i_NextScene);
-    loader->Slider = addLoadingBar(canvas, Bottom(0, 230, 880, 76));
+    loader->Slider = addLoadingBar(canvas, Middle(0, -378, 900, 76));
     loader->DelayToSwitchScene = c_LOADING_PAUSE;
 }
 

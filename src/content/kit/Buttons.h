@@ -18,7 +18,7 @@ struct ButtonLook {
     std::string PriceName = "Price";
 };
 
-/// The picture of a button alone, for one that swaps looks. Captions go into its children.
+/// The picture of a button alone, for one that swaps looks.
 engine::Image* AddButtonFace(Node i_Parent, std::string i_Name, const Box& i_Box, const ButtonLook& i_Look);
 /// A round picture with an icon; a caption hangs over its lower edge.
 engine::Image* AddRoundFace(Node i_Parent, std::string i_Name, const Box& i_Box, eHue i_Hue, std::string_view i_Icon,

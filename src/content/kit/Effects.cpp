@@ -91,8 +91,8 @@ SceneObject* AddTwinkles(Node i_Parent, const Box& i_Box, int i_Count)
 Image* AddShowpiece(Node i_Parent, std::string i_Name, const Box& i_Box, std::string_view i_Sprite)
 {
     SceneObject* stand = AddBox(i_Parent, "Showpiece", i_Box);
-    AddRays(stand, Middle(0, 0, SizeOf(stand).y * 1.7f));
-    AddTwinkles(stand, Whole(-SizeOf(stand).y * 0.15f));
+    AddRays(stand, Middle(0, 0, SizeOf(stand).y * 1.5f));
+    AddTwinkles(stand, Whole(-SizeOf(stand).y * 0.05f));
     Image* picture = AddIcon(stand, std::move(i_Name), Whole(), i_Sprite);
     Bob(picture, {0, 12});
     return picture;

@@ -19,7 +19,7 @@ Node Bob(Node i_Object, engine::Vec2 i_Offset = {0, 18}, float i_Seconds = 1.1f)
 Node Sway(Node i_Object, float i_Degrees = 5, float i_Seconds = 0.9f);
 
 /// Turning rays over a glow, to stand behind a reward.
-engine::SceneObject* AddRays(Node i_Parent, const Box& i_Box, engine::Color i_Tint = theme::c_YELLOW);
+engine::SceneObject* AddRays(Node i_Parent, const Box& i_Box, engine::Color i_Tint = theme::c_CREAM);
 /// A few stars that twinkle about the box.
 engine::SceneObject* AddTwinkles(Node i_Parent, const Box& i_Box, int i_Count = 6);
 /// A floating picture with rays behind it and twinkles round it. Returns the picture, which takes the name.

@@ -18,6 +18,7 @@ inline constexpr engine::Color c_INK = engine::Color::Hex(0x1F1147);  ///< Outli
 inline constexpr engine::Color c_NIGHT = engine::Color::Hex(0x140B3C);
 inline constexpr engine::Color c_VIOLET = engine::Color::Hex(0x7F55F0);
 inline constexpr engine::Color c_LILAC = engine::Color::Hex(0xDCD0FF);
+inline constexpr engine::Color c_CREAM = engine::Color::Hex(0xFFF3D6);
 inline constexpr engine::Color c_PINK = engine::Color::Hex(0xFF4F9A);
 inline constexpr engine::Color c_CYAN = engine::Color::Hex(0x2EE6F0);
 inline constexpr engine::Color c_YELLOW = engine::Color::Hex(0xFFD23F);
