@@ -1,0 +1,39 @@
+#include "services/monetisation/shop/NoAdsButton.h"
+
+#include "framework/core/storage/StorageManager.h"
+#include "framework/presentation/buttons/ExtendedButton.h"
+#include "services/monetisation/purchases/iAPManager.h"
+
+bool NoAdsButton::IsNoAdsPurchased()
+{
+    return sdk::StorageManager::Instance()->RemovedAds();
+}
+
+void NoAdsButton::ValidateHook()
+{
+    m_Button = GetInChildren<sdk::ExtendedButton>();
+    m_Root = Owner()->Child(0);
+}
+
+void NoAdsButton::EnableHook()
+{
+    m_Button->Setup({this, &NoAdsButton::onClick});
+    refresh();
+    sdk::iAPManager::OnRemoveAdsPurchased.Add(this, &NoAdsButton::refresh);
+}
+
+void NoAdsButton::DisableHook()
+{
+    sdk::iAPManager::OnRemoveAdsPurchased.Remove(this, &NoAdsButton::refresh);
+}
+
+void NoAdsButton::onClick()
+{
+    if (!IsNoAdsPurchased())
+        sdk::iAPManager::Instance()->InitiatePurchase(eTypeIAP::NoAdsSimple);
+}
+
+void NoAdsButton::refresh()
+{
+    m_Root->SetActive(!IsNoAdsPurchased());
+}

@@ -1,0 +1,27 @@
+#include "services/monetisation/shop/ShopScreens.h"
+
+#include "framework/core/utils/HierarchyExtensions.h"
+#include "framework/presentation/buttons/ExtendedButton.h"
+#include "services/monetisation/purchases/iAPManager.h"
+
+void StoreFrontScreen::SetRefs()
+{
+    MenuScreenBase::SetRefs();
+    m_CloseButton = sdk::FindDeepChild<sdk::ExtendedButton>(Owner(), "Close Button");
+}
+
+void StoreFrontScreen::EnableHook()
+{
+    m_CloseButton->Setup({this, [this] { CloseAnim(); }});
+}
+
+void Screen_EpicOfferIAP::EnableHook()
+{
+    StoreFrontScreen::EnableHook();
+    sdk::iAPManager::OnEpicOfferPurchased.Add(this, &Screen_EpicOfferIAP::CloseAnim);
+}
+
+void Screen_EpicOfferIAP::DisableHook()
+{
+    sdk::iAPManager::OnEpicOfferPurchased.Remove(this, &Screen_EpicOfferIAP::CloseAnim);
+}
