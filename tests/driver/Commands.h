@@ -8,6 +8,7 @@ namespace driver {
 void AddDeviceCommands(Commands& io_Commands);
 void AddLifeCycleCommands(Commands& io_Commands);
 void AddPictureCommands(Commands& io_Commands);
+void AddMonetisationCommands(Commands& io_Commands);
 void AddSceneCommands(Commands& io_Commands);
 void AddTouchCommands(Commands& io_Commands);
 

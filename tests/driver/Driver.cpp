@@ -25,6 +25,7 @@ const Commands& commands()
         AddDeviceCommands(all);
         AddLifeCycleCommands(all);
         AddPictureCommands(all);
+        AddMonetisationCommands(all);
         AddSceneCommands(all);
         AddTouchCommands(all);
         return all;

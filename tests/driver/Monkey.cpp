@@ -14,6 +14,8 @@ namespace {
 /// For each service, the commands that say how it answers. The first is the one under which it works.
 const std::vector<std::vector<std::string_view>> k_ServiceMoods = {
     {"network on", "network off"},
+    {"ads fill", "ads nofill", "ads fail"},
+    {"store ask", "store approve", "store decline"},
 };
 
 constexpr Vec2Int c_SCREEN_SIZES[] = {{540, 960}, {411, 960}, {720, 960}, {1280, 720}, {1125, 2436}, {1, 1}};

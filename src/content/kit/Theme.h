@@ -36,13 +36,19 @@ inline constexpr float c_TOP_STRIP = 170;
 namespace order {
 
 inline constexpr int c_HUD = 0;
+inline constexpr int c_PROMOTION = 5;
 inline constexpr int c_SCREENS = 10;
 inline constexpr int c_POPUPS = 20;
+inline constexpr int c_PROMPT = 25;
 inline constexpr int c_CONFETTI = 30;
 inline constexpr int c_COUNTERS = 40;
 inline constexpr int c_TRANSITION = 50;
+inline constexpr int c_AD_PREVIEW = 60;
+inline constexpr int c_BANNER = 70;
+inline constexpr int c_PAYMENT = 75;
 inline constexpr int c_CONSENT = 80;
 inline constexpr int c_SPLASH = 90;
+inline constexpr int c_AD = 95;
 
 }  // namespace order
 

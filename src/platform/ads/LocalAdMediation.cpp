@@ -13,7 +13,7 @@ namespace {
 constexpr float c_START_SECONDS = 0.2f;
 constexpr float c_LOAD_SECONDS = 0.5f;
 constexpr float c_POINTS_PER_INCH = 160;
-constexpr float c_BANNER_POINTS = 60;
+constexpr float c_BANNER_POINTS = 90;
 
 constexpr double c_BANNER_REVENUE = 0.0012;
 constexpr double c_INTERSTITIAL_REVENUE = 0.008;

@@ -12,14 +12,15 @@ bool NoAdsButton::IsNoAdsPurchased()
 void NoAdsButton::ValidateHook()
 {
     m_Button = GetInChildren<sdk::ExtendedButton>();
-    m_Root = Owner()->Child(0);
+    if (!m_Root)
+        m_Root = Owner()->Child(0);
 }
 
 void NoAdsButton::EnableHook()
 {
     m_Button->Setup({this, &NoAdsButton::onClick});
-    refresh();
     sdk::iAPManager::OnRemoveAdsPurchased.Add(this, &NoAdsButton::refresh);
+    refresh();
 }
 
 void NoAdsButton::DisableHook()

@@ -7,9 +7,11 @@ namespace MirvaneSDKSlim {
 class ExtendedButton;
 }
 
-/// Sells the removal of ads. Its first child, which holds the button, shows only while there are ads to remove.
+/// Sells the removal of ads. It shows only while there are ads to remove.
 class NoAdsButton final : public engine::Component {
 public:
+    engine::Ref<engine::SceneObject> m_Root;  ///< What is hidden. Unless set, its first child.
+
     static bool IsNoAdsPurchased();
 
 private:
@@ -21,5 +23,4 @@ private:
     void refresh();
 
     engine::Ref<sdk::ExtendedButton> m_Button;
-    engine::Ref<engine::SceneObject> m_Root;
 };

@@ -58,6 +58,7 @@ void PurchaseSkinButtonHandler::onSkinSelected(int i_SkinId)
     m_ActiveSkinIndicator->SetActive(isWorn);
     m_ActivePanel->SetActive(isWorn);
     m_PriceText->Owner()->SetActive(isWorn || !isOwned);
+    m_PricePlate->SetActive(isWorn || !isOwned);
     if (isWorn)
         SetPriceText("SELECTED");
     refreshBossLook();

@@ -16,6 +16,7 @@ public:
     eSkinType m_SkinType = eSkinType::Default;
     engine::Ref<engine::SceneObject> m_ActiveSkinIndicator;
     engine::Ref<engine::SceneObject> m_ActivePanel;
+    engine::Ref<engine::SceneObject> m_PricePlate;  ///< Behind the price label, and shown with it.
     /// These two are the Boss's only.
     engine::Ref<engine::SceneObject> m_PurchaseOfferIndicator;
     engine::Ref<engine::RectTransform> m_SkinName;

@@ -1,0 +1,73 @@
+#include "content/monetisation/CrossPromotion.h"
+
+#include "content/kit/Kit.h"
+#include "engine/base/Files.h"
+#include "engine/base/Json.h"
+#include "engine/media/VideoPlayer.h"
+#include "engine/ui/Shapes.h"
+#include "services/monetisation/cross_promo/CrossPromoVid.h"
+#include "services/monetisation/cross_promo/VideoAdPlayer.h"
+
+using namespace engine;
+
+namespace content {
+namespace {
+
+VideoPlayer* showVideo(Node i_Player, Node i_Picture)
+{
+    auto* player = i_Player->Add<VideoPlayer>();
+    i_Picture->Add<RawImage>()->SetTexture(player->Output());
+    return player;
+}
+
+void readPromotions(const Json& i_Settings, sdk::CrossPromoVid& o_Window)
+{
+    for (const Json& text : i_Settings["Texts"].Items())
+        o_Window.m_PromoTexts.push_back(text.AsText());
+    for (const Json& game : i_Settings["Games"].Items()) {
+        game.AllowOnly({"IOSAppID", "AndroidAppID", "VideoClip"});
+        o_Window.m_AdConfigs.push_back(
+            {game["IOSAppID"].AsText(), game["AndroidAppID"].AsText(), game["VideoClip"].AsText()});
+    }
+    i_Settings.Expect(!o_Window.m_PromoTexts.empty(), "Texts", "must not be empty");
+    i_Settings.Expect(!o_Window.m_AdConfigs.empty(), "Games", "must not be empty");
+}
+
+sdk::CrossPromoVid* addWindow(Node i_Canvas)
+{
+    auto* window = AddBox(i_Canvas, "Cross Promo")->Add<sdk::CrossPromoVid>();
+    Image* panel = AddCard(window, "Panel", BottomLeft(196, 640, 330, 450), eHue::Violet);
+    panel->SetAcceptsPointers(true);
+    window->m_Parent = panel->Rectangle();
+
+    Image* frame = AddWell(panel, "Frame", Top(0, -128, 294, 216));
+    auto* video = AddBareButton(frame, "Video", Whole(12));
+    window->m_VideoPlayer = showVideo(video, video);
+    window->m_VideoPlayer->m_IsLooping = true;
+    AddLabel(frame, "Ad Mark", TopLeft(48, -36, 60, 40), "AD", c_CAPTION.Sized(30));
+
+    window->m_Promotext = AddLabel(panel, "Text", Band(Top, -268, 52, 22), {}, c_CAPTION);
+    window->m_PlayBtn = AddButton(panel, "Play Button", Band(Bottom, 90, 112, 26), {eHue::Green, "PLAY", "icons/play"});
+    auto* close = AddBareButton(panel, "Close Button", TopRight(-10, -6, 120));
+    AddRoundFace(close, "Face", Cell(84, 84), eHue::Red, "icons/close");
+    window->m_CloseBtn = close;
+    return window;
+}
+
+}  // namespace
+
+void AddCrossPromotion(Node i_Parent)
+{
+    const Json settings = Assets::LoadJson("config/CrossPromotion.json");
+    settings.AllowOnly({"Texts", "Games", "VideoAdUrlBase64"});
+    SceneObject* area = AddSafeArea(AddCanvas(i_Parent, "Promotion", order::c_PROMOTION));
+    readPromotions(settings, *addWindow(area));
+
+    SceneObject* download = AddBox(area, "Video Ad", BottomRight(-180, 560, 294, 216));
+    Image* frame = AddWell(download, "Frame", Whole());
+    frame->Owner()->SetActive(false);
+    showVideo(download, AddBox(frame, "Video", Whole(12)));
+    download->Add<sdk::VideoAdPlayer>()->VideoAdUrlBase64 = settings["VideoAdUrlBase64"].AsText();
+}
+
+}  // namespace content
