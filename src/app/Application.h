@@ -11,6 +11,9 @@ struct Options : engine::RunOptions {
     bool UsesDesktop = false;
 };
 
+/// Hands the run its stand-ins for the phone's services. Throws DataError for a bad store catalogue.
+void ProvideServices(const Options& i_Options = {});
+
 /// One run of the game: its assets checked, its save open, its services chosen and its first scene on the way.
 /// Construction throws DataError for a bad asset, before the save is touched, and StartError for a bad data folder.
 class Application : public engine::Runtime {

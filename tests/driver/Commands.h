@@ -6,6 +6,7 @@
 namespace driver {
 
 void AddDeviceCommands(Commands& io_Commands);
+void AddFlowCommands(Commands& io_Commands);
 void AddLifeCycleCommands(Commands& io_Commands);
 void AddPictureCommands(Commands& io_Commands);
 void AddMonetisationCommands(Commands& io_Commands);

@@ -23,6 +23,7 @@ const Commands& commands()
     static const Commands s_Commands = [] {
         Commands all;
         AddDeviceCommands(all);
+        AddFlowCommands(all);
         AddLifeCycleCommands(all);
         AddPictureCommands(all);
         AddMonetisationCommands(all);

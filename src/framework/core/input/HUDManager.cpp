@@ -10,7 +10,7 @@
 #include "framework/core/utils/HierarchyExtensions.h"
 #include "framework/presentation/buttons/ExtendedButton.h"
 #include "framework/presentation/coins/CoinUpdater.h"
-#include "framework/presentation/widgets/ProgressBar.h"
+#include "framework/presentation/ProgressBar.h"
 #include "game/hall/config/GameConfig.h"
 #include "game/hall/phases/GamePhaseController.h"
 #include "game/stages/LevelManager.h"
@@ -37,8 +37,8 @@ void HUDManager::SetRefs()
 void HUDManager::EnableHook()
 {
     LevelManager::OnLevelSwitched.Add(this, &HUDManager::onLevelSwitched);
-    m_InputButton->OnDown.Add(this, &HUDManager::InputDown);
-    m_InputButton->OnUp.Add(this, &HUDManager::InputUp);
+    m_InputButton->OnDownEvent.Add(this, &HUDManager::InputDown);
+    m_InputButton->OnUpEvent.Add(this, &HUDManager::InputUp);
     for (auto* event : c_RESETS)
         event->Add(this, &HUDManager::onReset);
     for (auto* event : c_LEVEL_ENDS)
@@ -52,8 +52,8 @@ void HUDManager::EnableHook()
 void HUDManager::DisableHook()
 {
     LevelManager::OnLevelSwitched.Remove(this, &HUDManager::onLevelSwitched);
-    m_InputButton->OnDown.Remove(this, &HUDManager::InputDown);
-    m_InputButton->OnUp.Remove(this, &HUDManager::InputUp);
+    m_InputButton->OnDownEvent.Remove(this, &HUDManager::InputDown);
+    m_InputButton->OnUpEvent.Remove(this, &HUDManager::InputUp);
     for (auto* event : c_RESETS)
         event->Remove(this, &HUDManager::onReset);
     for (auto* event : c_LEVEL_ENDS)
@@ -90,7 +90,7 @@ void HUDManager::SetLevelTextVisibility(bool i_IsVisible)
 
 SceneObject* HUDManager::DefaultCoinsTarget() const
 {
-    return m_CoinUpdater->CoinMoveTarget();
+    return m_CoinUpdater->CoinMoveTarget()->Owner();
 }
 
 void HUDManager::Open(bool i_Animate)

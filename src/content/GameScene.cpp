@@ -1,0 +1,44 @@
+#include "content/GameScene.h"
+
+#include "content/analytics/Analytics.h"
+#include "content/framework/Startup.h"
+#include "engine/scene/Scenes.h"
+
+using namespace engine;
+
+namespace content {
+namespace {
+
+constexpr const char* k_GameSceneName = "Game";
+
+// Components of one execution order wake in hierarchy order: the managers, the HUD, the hall, the screens.
+void buildGameScene(SceneObject* i_Root)
+{
+    const GameScene scene = BuildFramework(i_Root);
+    BuildSplash(scene.Managers);
+
+    // The hall and its people.
+
+    // The machines' stages.
+
+    // The screens. Of two with one sorting order, the later lies on top.
+
+    // The shop, offers and rewards.
+
+    // The debug tools.
+}
+
+}  // namespace
+
+void RegisterScenes()
+{
+    Scenes::Register("Loading", [](SceneObject* i_Root) { BuildLoadingScene(i_Root, k_GameSceneName); });
+    Scenes::Register(k_GameSceneName, buildGameScene);
+}
+
+void CheckSceneSettings()
+{
+    Template("Trial", BuildAnalytics).InstantiateInactive()->DestroyNow();
+}
+
+}  // namespace content
