@@ -2,13 +2,14 @@
 
 #include "content/GameScene.h"
 #include "content/framework/Startup.h"
+#include "content/monetisation/ServiceWindows.h"
 #include "engine/audio/Audio.h"
 #include "engine/host/Desktop.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Services.h"
+#include "engine/storage/Prefs.h"
 #include "framework/core/config/GameSettings.h"
 #include "framework/core/startup/UserConsentManager.h"
-#include "engine/storage/Prefs.h"
 #include "game/hall/config/GameConfig.h"
 #include "platform/LocalServices.h"
 #include "platform/ads/LocalAdMediation.h"
@@ -34,8 +35,8 @@ void ProvideServices(const Options& i_Options)
 {
     platform::ProvideLocalServices(i_Options.UsesDesktop ? OpenOnDesktop : Action<const std::string&>());
     Services::Provide<platform::Consent>(std::make_unique<platform::LocalConsent>(content::ConsentWindowTemplate()));
-    Services::Provide<platform::AdMediation>(std::make_unique<platform::LocalAdMediation>(platform::TestAdTemplates{}));
-    Services::Provide<platform::Store>(std::make_unique<platform::LocalStore>(Template()));
+    Services::Provide<platform::AdMediation>(std::make_unique<platform::LocalAdMediation>(content::TestAdLooks()));
+    Services::Provide<platform::Store>(std::make_unique<platform::LocalStore>(content::PaymentSheetTemplate()));
 }
 
 Application::Application(const Options& i_Options) : Runtime(i_Options)

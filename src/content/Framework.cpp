@@ -3,6 +3,7 @@
 #include "content/framework/CurrencyPools.h"
 #include "content/framework/Hud.h"
 #include "content/kit/Screens.h"
+#include "content/monetisation/Monetisation.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Layers.h"
@@ -16,10 +17,8 @@
 #include "framework/core/sound/SoundManager.h"
 #include "framework/core/storage/RemoteSettingsManager.h"
 #include "framework/core/storage/StorageManager.h"
-#include "framework/core/utils/KeltoMainThreadDispatcher.h"
 #include "framework/presentation/layout/CultureInfoManager.h"
 #include "game/stages/LevelManager.h"
-#include "services/monetisation/ads/AdsManager.h"
 #include "tools/debug/shortcuts/ShortcutsManager.h"
 
 using namespace engine;
@@ -62,7 +61,7 @@ void addManagers(GameScene& io_Scene)
     addManager<sdk::RemoteSettingsManager>(managers);
     BuildAnalytics(managers);
     io_Scene.Pool = addManager<sdk::PoolManager>(managers);
-    addManager<sdk::AdsManager>(managers)->Owner()->Add<sdk::KeltoMainThreadDispatcher>();
+    BuildMonetisationManagers(managers);
     addManager<sdk::InputManager>(managers);
     addManager<sdk::GameManager>(managers);
     io_Scene.Stages = addManager<LevelManager>(managers)->Owner()->AddChild("Stages");

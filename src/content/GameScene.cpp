@@ -2,6 +2,7 @@
 
 #include "content/analytics/Analytics.h"
 #include "content/framework/Startup.h"
+#include "content/monetisation/Monetisation.h"
 #include "engine/scene/Scenes.h"
 
 using namespace engine;
@@ -24,6 +25,7 @@ void buildGameScene(SceneObject* i_Root)
     // The screens. Of two with one sorting order, the later lies on top.
 
     // The shop, offers and rewards.
+    BuildMonetisation(scene);
 
     // The debug tools.
 }

@@ -11,7 +11,8 @@ namespace {
 void ads(Driver& io_Driver, Arguments& io_Arguments, Json&)
 {
     const auto supply = static_cast<eAdSupply>(io_Arguments.Choice({"fill", "nofill", "fail"}));
-    io_Driver.Keep("ads", [supply] { dynamic_cast<LocalAdMediation&>(Services::Get<AdMediation>()).SetSupply(supply); });
+    io_Driver.Keep("ads",
+                   [supply] { dynamic_cast<LocalAdMediation&>(Services::Get<AdMediation>()).SetSupply(supply); });
 }
 
 void store(Driver& io_Driver, Arguments& io_Arguments, Json&)

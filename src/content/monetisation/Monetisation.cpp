@@ -7,6 +7,7 @@
 #include "content/monetisation/StoreFront.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Canvas.h"
+#include "framework/core/storage/RemoteSettingsManager.h"
 #include "framework/core/utils/KeltoMainThreadDispatcher.h"
 #include "platform/store/StoreListener.h"
 #include "services/monetisation/ad_break/AdBreakController.h"
@@ -27,6 +28,8 @@ namespace {
 
 /// Ads wait this long for the player to answer the consent window.
 constexpr int c_CONSENT_TIMEOUT = 30;
+/// No interstitial comes this soon after the launch or another ad.
+constexpr int c_QUIET_SECONDS = 120;
 
 sdk::AdsInterstitialPreview* addInterstitialPreview(Node i_Ads)
 {
@@ -78,6 +81,14 @@ void addPurchases(Node i_Managers)
     listener->m_OnPurchaseFailed = {purchases, &sdk::iAPManager::OnPurchaseFailed};
 }
 
+// These are this game's defaults; a stored value still overrides them.
+void setAdPolicy(sdk::FirebaseRemoteConfig& io_Settings)
+{
+    io_Settings.IsInterstitialEnabled.SetToDefaultValue(true, false);
+    io_Settings.InterstitialCoolDown.SetToDefaultValue(c_QUIET_SECONDS, false);
+    io_Settings.RewardVideoCoolDown.SetToDefaultValue(c_QUIET_SECONDS, false);
+}
+
 }  // namespace
 
 void BuildMonetisationManagers(SceneObject* i_Managers)
@@ -90,6 +101,7 @@ void BuildMonetisationManagers(SceneObject* i_Managers)
 
 void BuildMonetisation(const GameScene& i_Scene)
 {
+    setAdPolicy(i_Scene.Managers->GetInChildren<sdk::RemoteSettingsManager>()->FirebaseRemoteConfig);
     AddShopButtons(AddSafeArea(AddCanvas(i_Scene.Hall, "Shop Buttons", order::c_SCREENS)));
     AddCrossPromotion(i_Scene.Root);
     AddStoreFront(i_Scene.Screens);

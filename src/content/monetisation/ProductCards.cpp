@@ -88,7 +88,8 @@ void addSkinCard(Node i_Row, eSkinType i_Skin, const CardLook& i_Look)
     AddIcon(card, "Picture", Top(0, -215, 240), i_Look.Picture);
     handler->m_SkinName =
         AddLabel(card, "Name", Top(0, -60, 260, 70), i_Look.Title, c_LABEL.Inked(HueInk(i_Look.Hue)))->Rectangle();
-    handler->m_ActiveSkinIndicator = PopIn(AddRoundFace(card, "Worn", TopRight(-24, -20, 92), eHue::Green, "icons/check"));
+    handler->m_ActiveSkinIndicator =
+        AddRoundFace(card, "Worn", TopRight(-24, -20, 92), eHue::Green, "icons/check")->Owner();
 
     // The price label hides while the skin is owned but not worn, which uncovers the invitation beneath it.
     const Box plate = Band(Bottom, 88, 104, 24);

@@ -58,9 +58,9 @@ void addLadder(Node i_Column)
         AddButton<sdk::ExtendedButton_RV>(timer, "Video Button", Cell(290, 128), {eHue::Blue, "SKIP", "icons/video"});
     ladder->m_ResetTimerWithTicket =
         AddButton(timer, "Ticket Button", Cell(290, 128), {eHue::Orange, "SKIP", "icons/ad_ticket"});
-    ladder->m_ReturnTomorrowRoot = AddLabel(panel, "Return Tomorrow", footer, "Come back tomorrow for more!",
-                                            c_LABEL.Tinted(theme::c_YELLOW))
-                                       ->Owner();
+    ladder->m_ReturnTomorrowRoot =
+        AddLabel(panel, "Return Tomorrow", footer, "Come back tomorrow for more!", c_LABEL.Tinted(theme::c_YELLOW))
+            ->Owner();
 }
 
 void addHeading(Node i_Column, std::string_view i_Text, eHue i_Hue)
