@@ -10,7 +10,7 @@ using TouchTest = Scenario;
 
 TEST_F(TouchTest, ATapClicksWhatAPlayerCouldPressAndNothingElse)
 {
-    m_Driver.Game();
+    Do("start");
     SceneObject* canvas = SceneObject::Create("Topmost");
     canvas->Add<Canvas>(eDrawSpace::Overlay, INT_MAX);
     auto* button = canvas->AddChild("Probe")->Add<Button>();

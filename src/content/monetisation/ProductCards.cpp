@@ -41,11 +41,11 @@ void sellOnce(PurchaseButtonHandler* io_Handler, eTypeIAP i_Product, const Box& 
 void addTicketPack(Node i_Row, const CardLook& i_Look)
 {
     Image* card = AddCard(i_Row, i_Look.Name, Cell(c_TILE_WIDTH, 500), i_Look.Hue);
-    AddShowpiece(card, "Picture", Top(0, -225, 200), i_Look.Picture);
+    AddShowpiece(card, "Picture", Top(0, -222, 230), i_Look.Picture);
     AddReward(card, "Amount", Band(Top, -70, 76, 30), sdk::eCollectableType::AdTicket, "x{0}", c_HEADING.Sized(66));
     addBuyButton(card, Band(Bottom, 98, 124, 24));
     if (!i_Look.Note.empty())
-        AddSticker(card, "Sticker", TopRight(-30, -16, 124), i_Look.Note);
+        AddSticker(card, "Sticker", TopRight(-26, 8, 116), i_Look.Note);
     auto* handler = card->Owner()->Add<AdTicketPurchaseButtonHandler>();
     handler->m_TypeIAP = i_Look.Product;
     handler->m_TicketAmount = RowOf(i_Look.Product).Tickets;

@@ -18,7 +18,7 @@ void AddOfferCards(Node i_Parent);
 
 /// A row of tiles, one for each thing that the product grants.
 void AddPerks(Node i_Parent, const Box& i_Box, eTypeIAP i_Product);
-/// Makes the object sell the product once, by a button in that box, which a label then replaces.
+/// Makes the object, which must hold no other button, sell the product once. A label then replaces the button.
 void SellOnce(Node i_Card, eTypeIAP i_Product, const Box& i_ButtonBox);
 
 }  // namespace content

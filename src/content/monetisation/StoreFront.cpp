@@ -58,9 +58,9 @@ void addLadder(Node i_Column)
         AddButton<sdk::ExtendedButton_RV>(timer, "Video Button", Cell(290, 128), {eHue::Blue, "SKIP", "icons/video"});
     ladder->m_ResetTimerWithTicket =
         AddButton(timer, "Ticket Button", Cell(290, 128), {eHue::Orange, "SKIP", "icons/ad_ticket"});
-    ladder->m_ReturnTomorrowRoot =
-        AddLabel(panel, "Return Tomorrow", footer, "Come back tomorrow for more!", c_LABEL.Tinted(theme::c_YELLOW))
-            ->Owner();
+    const TextStyle notice = c_LABEL.Tinted(theme::c_YELLOW);
+    ladder->m_ReadyRoot = AddLabel(panel, "Reward Ready", footer, "Your reward is ready!", notice)->Owner();
+    ladder->m_ReturnTomorrowRoot = AddLabel(panel, "Return Tomorrow", footer, "Come back tomorrow!", notice)->Owner();
 }
 
 void addHeading(Node i_Column, std::string_view i_Text, eHue i_Hue)
@@ -107,7 +107,7 @@ void addEpicOffer(Node i_Screens)
     AddShowpiece(popup, "Boss", Top(0, -370, 400), "shop/skin_boss");
     AddLabel(popup, "Pitch", Band(Top, -640, 90, 70), "Run the hall like a boss!", c_LABEL.Sized(62));
     AddPerks(popup, Band(Top, -820, 210, 60), eTypeIAP::EpicOffer);
-    SellOnce(popup, eTypeIAP::EpicOffer, Bottom(0, 180, 560, 160));
+    SellOnce(AddBox(popup, "Sale", Bottom(0, 180, 560, 160)), eTypeIAP::EpicOffer, Whole());
 }
 
 }  // namespace

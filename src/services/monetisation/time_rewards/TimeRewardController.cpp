@@ -83,6 +83,7 @@ void TimeRewardController::updateLooks()
 {
     const bool isTiming = m_State == eState::Timer && !isFinished();
     m_TimerRoot->SetActive(isTiming);
+    m_ReadyRoot->SetActive(!isTiming && !isFinished());
     m_ReturnTomorrowRoot->SetActive(isFinished());
     // This also takes a ready rung back when the clock was set back.
     if (!isFinished())

@@ -19,6 +19,7 @@ class HoursMinutesTime;
 class TimeRewardController final : public engine::Component {
 public:
     engine::Ref<engine::SceneObject> m_TimerRoot;  ///< Holds the label and both buttons.
+    engine::Ref<engine::SceneObject> m_ReadyRoot;
     engine::Ref<engine::SceneObject> m_ReturnTomorrowRoot;
     engine::Ref<MV::Game::UI::HoursMinutesTime> m_HoursMinutesTime;
     engine::Ref<sdk::ExtendedButton_RV> m_ResetTimerButtonRV;

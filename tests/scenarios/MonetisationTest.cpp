@@ -1,0 +1,324 @@
+#include "driver/SceneQueries.h"
+#include "driver/Touching.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/base/Files.h"
+#include "engine/media/VideoPlayer.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Services.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "platform/device/LocalDevice.h"
+#include "services/monetisation/purchases/iAPManager.h"
+#include "services/monetisation/skins/PurchaseSkinButtonHandler.h"
+#include "support/Scenario.h"
+
+#include <csignal>
+
+using namespace engine;
+
+namespace {
+
+class Monetisation : public Scenario {
+protected:
+    explicit Monetisation(const app::Options& i_Options = {}) : Scenario(i_Options) {}
+
+    /// Past the gift, and late enough for videos to have loaded.
+    void Start(int i_Tickets = 0)
+    {
+        Do(fmt::format("set IsFirstLaunch 0\nset AdTicket {}\nset Cash 0\nstart\nwait 18", i_Tickets));
+    }
+    void OpenShop() { Do("tap Shop Button/Button\nwait 0.6"); }
+    void CloseShop() { Do("tap Safe Area/Close Button\nwait 0.5"); }
+    void Restart() { Do("restart\nstart\nwait 1"); }
+
+    /// Scrolls the card into view and presses its button.
+    void Press(const std::string& i_Card)
+    {
+        SceneObject& button = driver::RequireObject(i_Card + "/Buy Button");
+        button.GetInParents<ScrollView>()->Reveal(*button.Get<RectTransform>());
+        Do("wait 0.1\ntap " + i_Card + "/Buy Button\nwait 0.5");
+    }
+    void Buy(const std::string& i_Card)
+    {
+        Press(i_Card);
+        Do("tap Pay Button\nwait 0.5");
+    }
+
+    int Number(const std::string& i_Key) { return Stored(i_Key).IsNull() ? 0 : Stored(i_Key).AsInt(); }
+    std::string TextOf(const std::string& i_Name) { return Do("find " + i_Name)["text"].AsText(); }
+    static bool Shows(std::string_view i_Name)
+    {
+        const SceneObject* object = driver::FindObject(i_Name);
+        return object && object->IsActive();
+    }
+    static bool CanPress(std::string_view i_Name) { return driver::CanPress(driver::FindObject(i_Name)); }
+    static bool IsMusicMuted() { return driver::RequireObject("SoundManager/Music").Get<AudioSource>()->IsMuted(); }
+};
+
+struct Sale {
+    std::string Card;
+    std::string Price;
+    std::map<std::string, int> Stores;
+};
+
+class EachProduct : public Monetisation, public testing::WithParamInterface<Sale> {};
+
+TEST_P(EachProduct, IsSoldAtItsPriceAndItsGrantOutlivesARestart)
+{
+    const auto& [card, price, stores] = GetParam();
+    Start(3);
+    OpenShop();
+    EXPECT_EQ(driver::RequireObject(card).FindDescendant("Price")->Get<Text>()->GetText(), price);
+    Buy(card);
+    Restart();
+    OpenShop();
+
+    std::map<std::string, int> expected{{"AdTicket", 3},         {"Cash", 0},
+                                        {"RemovedAds", 0},       {"IsX2CashIAP", 0},
+                                        {"IsX2CustomersIAP", 0}, {"IsSkinPurchased_Boss", 0}};
+    for (const auto& [key, value] : stores)
+        expected[key] = value;
+    for (const auto& [key, value] : expected)
+        EXPECT_EQ(Number(key), value) << key;
+    EXPECT_EQ(Shows("NoAdsSimple"), expected["RemovedAds"] == 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shop, EachProduct,
+    testing::Values(Sale{"Tickets10", "$0.99", {{"AdTicket", 8}}}, Sale{"Tickets20", "$2.99", {{"AdTicket", 23}}},
+                    Sale{"Tickets30", "$4.99", {{"AdTicket", 43}}},
+                    Sale{"TicketsInfinite", "$19.99", {{"AdTicket", 1'000'000'000}}},
+                    Sale{"NoAdsSimple", "$2.99", {{"RemovedAds", 1}}},
+                    Sale{"GrowthOffer", "$5.99", {{"RemovedAds", 1}, {"IsX2CashIAP", 1}, {"Cash", 1000}}},
+                    Sale{"SpecialOffer", "$4.49", {{"RemovedAds", 1}, {"AdTicket", 23}}},
+                    Sale{"EpicOffer",
+                         "$9.99",
+                         {{"RemovedAds", 1},
+                          {"IsX2CashIAP", 1},
+                          {"IsX2CustomersIAP", 1},
+                          {"AdTicket", 33},
+                          {"IsSkinPurchased_Boss", 1}}},
+                    Sale{"SkinWarrio", "$1.99", {{"IsSkinPurchased_Warrio", 1}}},
+                    Sale{"SkinMrFries", "$1.99", {{"IsSkinPurchased_MrFries", 1}}},
+                    Sale{"SkinDino", "$1.99", {{"IsSkinPurchased_Dino", 1}}}),
+    [](const auto& i_Case) { return i_Case.param.Card; });
+
+TEST_F(Monetisation, ARefusedPurchaseGrantsNothingAndCanBeTriedAgain)
+{
+    Start();
+    std::vector<sdk::ePurchaseFailureReason> reasons;
+    sdk::iAPManager::OniAPPurchaseFailed.Add([&](const sdk::iAPProduct& i_Product, auto i_Reason) {
+        EXPECT_EQ(i_Product.InappType, "tickets");
+        reasons.push_back(i_Reason);
+    });
+    OpenShop();
+    Press("Tickets10");
+    Do("tap Cancel Button\nwait 0.5\nstore decline");
+    Press("Tickets10");
+    Do("store approve\nnetwork off");
+    Press("Tickets10");
+    Do("network on");
+    sdk::iAPManager::Instance()->InitiatePurchase(c_NO_PRODUCT);
+    Do("wait 1");
+    using enum sdk::ePurchaseFailureReason;
+    EXPECT_EQ(reasons, (std::vector{UserCancelled, PaymentDeclined, PurchasingUnavailable}));
+    EXPECT_FALSE(ReadFile(DataFolder::Path() + "/store_ledger.json"));
+    EXPECT_EQ(Number("AdTicket"), 0);
+
+    Press("Tickets10");
+    Press("Tickets10");
+    EXPECT_EQ(Number("AdTicket"), 10);
+}
+
+class KilledPurchase : public Monetisation {
+protected:
+    void BuyAndDie(bool i_IsGrantSaved)
+    {
+        Start();
+        OpenShop();
+        const auto die = [] { raise(SIGKILL); };
+        if (i_IsGrantSaved)
+            sdk::iAPManager::OnPurchaseSuccess.Add([die](const platform::Product&, bool) { Prefs::SaveThen(die); });
+        else
+            sdk::iAPManager::OniAPPurchaseComplete.Add([die](const sdk::iAPProduct&) { die(); });
+        Buy("Tickets20");
+    }
+
+    void ExpectOneGrant(bool i_IsGrantSaved)
+    {
+        Do("set AdTicket 0\nset IsFirstLaunch 0");
+        EXPECT_EXIT(BuyAndDie(i_IsGrantSaved), testing::KilledBySignal(SIGKILL), "");
+        EXPECT_EQ(Number("AdTicket"), i_IsGrantSaved ? 20 : 0);
+        for (const int expectedDeliveries : {1, 0}) {
+            int deliveries = 0;
+            Do("restart");
+            sdk::iAPManager::OniAPPurchaseRestoreComplete.Set([&](const sdk::iAPProduct&) { ++deliveries; });
+            Do("start\nwait 1");
+            EXPECT_EQ(deliveries, expectedDeliveries);
+            EXPECT_EQ(Number("AdTicket"), 20);
+        }
+    }
+};
+
+TEST_F(KilledPurchase, BeforeItsGrantIsGrantedAtTheNextStart)
+{
+    ExpectOneGrant(false);
+}
+
+TEST_F(KilledPurchase, BeforeItsConfirmationIsNotGrantedAgain)
+{
+    ExpectOneGrant(true);
+}
+
+TEST_F(Monetisation, OwnedSkinsCanBeWornAndOpeningTheShopKeepsTheChoice)
+{
+    std::vector<int> chosen;
+    const auto listen = [&] {
+        PurchaseSkinButtonHandler::OnSkinSelected.Add([&](int i_Id) {
+            chosen.push_back(i_Id);
+            Prefs::SetInt("ActivePlayerSkin", i_Id);
+        });
+    };
+    Start();
+    OpenShop();
+    listen();
+    Buy("SkinDino");
+    Press("SkinBoss");
+    Do("tap Sale/Buy Button\ntap Pay Button\nwait 1");
+    EXPECT_FALSE(Shows("Screen_EpicOfferIAP"));
+    Press("SkinDefault");
+    chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
+    EXPECT_EQ(chosen, (std::vector{2, 4, 3}));
+
+    Restart();
+    listen();
+    OpenShop();
+    CloseShop();
+    OpenShop();
+    EXPECT_EQ(Number("ActivePlayerSkin"), 3);
+    Press("SkinDino");
+    EXPECT_EQ(Number("ActivePlayerSkin"), 2);
+    EXPECT_EQ(TextOf("SkinDino/Buy Button/Card/Price Plate/Price"), "SELECTED");
+}
+
+TEST_F(Monetisation, TheGiftPaysOnceEvenWhenTheGameEndsMidFlight)
+{
+    Do("start\nwait 1\ntap Claim Button\ntap Claim Button\nwait 0.1");
+    Restart();
+    EXPECT_EQ(Number("AdTicket"), 10);
+    EXPECT_FALSE(Shows("AdTicketsInitialOfferScreen"));
+}
+
+TEST_F(Monetisation, AVideoRewardsOnlyWhenWatchedAndItsButtonAlwaysComesBack)
+{
+    Start();
+    OpenShop();
+    Do("tap Video Button\nwait 0.2");
+    EXPECT_TRUE(IsMusicMuted());
+    EXPECT_FALSE(CanPress("Tickets10/Buy Button"));
+    Do("tap Test Ad/Close Button\nwait 3");
+    EXPECT_FALSE(IsMusicMuted());
+    EXPECT_TRUE(CanPress("Video Button"));
+
+    Do("ads fail\ntap Video Button\nwait 3");
+    EXPECT_TRUE(CanPress("Video Button"));
+    for (const char* outage : {"ads nofill", "network off"}) {
+        Do(fmt::format("{}\nwait 2.5", outage));
+        EXPECT_FALSE(CanPress("Video Button")) << outage;
+        Do("ads fill\nnetwork on\nwait 2.5");
+    }
+    EXPECT_FALSE(Shows("Get Button"));
+
+    Do("tap Video Button\nwait 3.2\ntap Test Ad/Close Button\nwait 0.3");
+    EXPECT_TRUE(CanPress("Get Button"));
+    EXPECT_EQ(Number("TotalVideosWatched"), 1);
+    Do("tap Get Button\nwait 3");
+    EXPECT_TRUE(CanPress("Video Button"));
+}
+
+TEST_F(Monetisation, TheLadderPaysEachRungOnceADay)
+{
+    Start(1);
+    OpenShop();
+    Do("tap Ticket Button\nwait 0.1\ntap Get Button\nwait 0.1");
+    EXPECT_FALSE(Shows("Timer/Ticket Button"));
+    EXPECT_TRUE(Fails("tap Get Button"));
+
+    Do("clock 200\nwait 0.1");
+    EXPECT_TRUE(Shows("Get Button"));
+    Do("clock -200\nwait 0.1");
+    EXPECT_FALSE(Shows("Get Button"));
+
+    for (const int wait : {180, 300, 600, 900, 1800})
+        Do(fmt::format("clock {}\nwait 1.1\ntap Get Button", wait));
+    EXPECT_TRUE(Shows("Return Tomorrow"));
+    EXPECT_FALSE(Shows("Time Rewards/Timer"));
+    CloseShop();
+    Do("wait 15");
+    EXPECT_EQ(Number("Cash"), 425);
+    EXPECT_EQ(Number("AdTicket"), 6);
+    EXPECT_FALSE(Shows("Shop Button/Exclamation Mark"));
+
+    Do("clock 86400\nwait 1.1");
+    EXPECT_TRUE(Shows("Shop Button/Exclamation Mark"));
+    OpenShop();
+    EXPECT_EQ(Number("ActiveTimeRewardId"), 0);
+    EXPECT_TRUE(Shows("Time Rewards/Timer"));
+}
+
+TEST_F(Monetisation, AnAdBreakPaysForATicketOrAnInterstitialUntilAdsAreRemoved)
+{
+    Start(1);
+    Do("wait 285\ntap Popup/Ticket Button\nwait 1");
+    EXPECT_EQ(Number("Cash"), 10);
+    EXPECT_EQ(Number("AdTicket"), 0);
+
+    Do("wait 240\ntap Popup/Close Button\nwait 0.6");
+    EXPECT_EQ(Number("Cash"), 20);
+    EXPECT_EQ(TextOf("Disc/Count"), "2");
+    Do("wait 2");
+    EXPECT_TRUE(IsMusicMuted());
+    Do("wait 30\ntap Test Ad/Close Button\nwait 235");
+    EXPECT_FALSE(Shows("Screen_AdBreak"));
+
+    Do("wait 6\ntap Remove Ads/Button\ntap Pay Button\nwait 250");
+    EXPECT_FALSE(Shows("Screen_AdBreak"));
+    EXPECT_EQ(Number("Cash"), 20);
+    EXPECT_EQ(Number("TotalInterstitialsWatched"), 1);
+}
+
+TEST_F(Monetisation, ABannerLiftsTheSafeAreaUntilAdsAreRemoved)
+{
+    Do("set FlushDeviceConfig \"1\"\nset IsBannerEnabled 1");
+    Start();
+    const auto bottomOf = [](const char* i_Name) {
+        return driver::RequireObject(i_Name).Get<RectTransform>()->ScreenRect(nullptr).Min.y;
+    };
+    const Rect strip = driver::RequireObject("Test Banner/Strip").Get<RectTransform>()->ScreenRect(nullptr);
+    EXPECT_GT(strip.Size.y, 50);
+    EXPECT_NEAR(bottomOf("Shop Buttons/Safe Area"), strip.Max().y, 1);
+
+    Do("store approve\ntap No Ads Button/Button\nwait 1");
+    EXPECT_FALSE(Shows("Test Banner"));
+    EXPECT_FALSE(Shows("No Ads Button/Button"));
+    EXPECT_NEAR(bottomOf("Shop Buttons/Safe Area"), 0, 1);
+}
+
+TEST_F(Monetisation, ThePromotionPlaysFromTheSecondLaunchAndLeadsToTheStore)
+{
+    Start();
+    EXPECT_FALSE(Shows("Cross Promo"));
+    Restart();
+    const auto* video = driver::RequireObject("Cross Promo").GetInChildren<VideoPlayer>();
+    for (int i = 0; i < 1000 && !video->IsPlaying(); ++i, usleep(5000))
+        m_Driver.Frame();
+    EXPECT_TRUE(video->IsPlaying());
+
+    Do("tap Panel/Play Button\ntap Cross Promo/Panel/Close Button");
+    const auto& opener = dynamic_cast<platform::LocalAddressOpener&>(Services::Get<platform::AddressOpener>());
+    EXPECT_EQ(opener.Requests(), std::deque<std::string>{"market://details?id=com.mirvane.sample"});
+    EXPECT_FALSE(Shows("Cross Promo"));
+}
+
+}  // namespace
