@@ -7,9 +7,14 @@
 #include "support/EngineTest.h"
 #include "support/TempFolder.h"
 
+/// As a first base it outlives the run, which still writes to it while quitting.
+struct WithTempFolder {
+    TempFolder m_Folder;
+};
+
 /// The framework's managers, the HUD and the local services with the shipped tuning, but no hall, stage or screen.
 /// Consent has been given. Change preferences and `GameConfig::Instance()` first, then call Start.
-class FrameworkTest : public EngineTest {
+class FrameworkTest : protected WithTempFolder, public EngineTest {
 protected:
     explicit FrameworkTest(const engine::RunOptions& i_Options = {}) : EngineTest(i_Options)
     {
@@ -29,6 +34,5 @@ protected:
         Frames(1);
     }
 
-    TempFolder m_Folder;
     content::GameScene m_Scene;
 };
