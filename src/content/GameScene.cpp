@@ -2,6 +2,7 @@
 
 #include "content/analytics/Analytics.h"
 #include "content/framework/Startup.h"
+#include "content/hall/Hall.h"
 #include "content/monetisation/Monetisation.h"
 #include "engine/scene/Scenes.h"
 
@@ -19,6 +20,7 @@ void buildGameScene(SceneObject* i_Root)
     BuildSplash(scene.Managers);
 
     // The hall and its people.
+    BuildHall(scene);
 
     // The machines' stages.
 

@@ -10,6 +10,7 @@ void AddFlowCommands(Commands& io_Commands);
 void AddLifeCycleCommands(Commands& io_Commands);
 void AddPictureCommands(Commands& io_Commands);
 void AddMonetisationCommands(Commands& io_Commands);
+void AddPlayCommands(Commands& io_Commands);
 void AddSceneCommands(Commands& io_Commands);
 void AddTouchCommands(Commands& io_Commands);
 

@@ -26,6 +26,7 @@ const Commands& commands()
         AddFlowCommands(all);
         AddLifeCycleCommands(all);
         AddPictureCommands(all);
+        AddPlayCommands(all);
         AddMonetisationCommands(all);
         AddSceneCommands(all);
         AddTouchCommands(all);

@@ -1,4 +1,5 @@
 #include "driver/Commands.h"
+#include "driver/HallQueries.h"
 #include "driver/SceneQueries.h"
 #include "driver/Touching.h"
 #include "engine/base/Serialize.h"
@@ -55,6 +56,9 @@ void stats(Driver& io_Driver, Arguments&, Json& o_Answer)
     o_Answer.Set("calls", Scheduler::Get().CallCount());
     o_Answer.Set("routines", Scheduler::Get().RoutineCount());
     o_Answer.Set("handlers", s_HandlerCount);
+    o_Answer.Set("customers", CustomerCount());
+    o_Answer.Set("pickups", static_cast<int>(PickupsOnFloor().size()));
+    o_Answer.Set("stuck", StuckCustomerCount());
     o_Answer.Set("hash", fmt::format("{:016x}", StateHash()));
 }
 

@@ -26,6 +26,15 @@ std::span<const dtPolyRef> NavMesh::FindPath(const NavPoint& i_From, const NavPo
     return std::span(m_Path).first(count);
 }
 
+Vec3 NavMesh::FirstCorner(const Vec3& i_From, const Vec3& i_To, std::span<const dtPolyRef> i_Path) const
+{
+    std::array<Vec3, 2> corners{i_From, i_To};
+    int count = 0;
+    m_Query.findStraightPath(&i_From.x, &i_To.x, i_Path.data(), static_cast<int>(i_Path.size()), &corners[0].x, nullptr,
+                             nullptr, &count, corners.size());
+    return corners.back();
+}
+
 float NavMesh::Measure(const Vec3& i_From, const Vec3& i_To, std::span<const dtPolyRef> i_Path) const
 {
     float corners[c_MOST_CORNERS][3];

@@ -32,6 +32,8 @@ public:
 
     /// The polygons from one point to the other; good until the next call.
     std::span<const dtPolyRef> FindPath(const NavPoint& i_From, const NavPoint& i_To);
+    /// The first corner of the shortest way through those polygons, or its end.
+    Vec3 FirstCorner(const Vec3& i_From, const Vec3& i_To, std::span<const dtPolyRef> i_Path) const;
     /// The length of the shortest way through those polygons.
     float Measure(const Vec3& i_From, const Vec3& i_To, std::span<const dtPolyRef> i_Path) const;
 

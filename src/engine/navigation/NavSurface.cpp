@@ -25,6 +25,15 @@ void collectObstacles(const SceneObject& i_Object, std::vector<Volume>& o_Obstac
 
 }  // namespace
 
+Vec3 NavSurface::NextCorner(const Vec3& i_From, const Vec3& i_To)
+{
+    NavMesh* mesh = Crowd::Get().Mesh();
+    Require(mesh, "the scene has no NavSurface");
+    const NavPoint from = mesh->Nearest(i_From);
+    const NavPoint to = mesh->NearestReachable(i_To, from.Polygon);
+    return mesh->FirstCorner(from.Position, to.Position, mesh->FindPath(from, to)) + c_UP * Crowd::Get().Height();
+}
+
 void NavSurface::ValidateHook()
 {
     const float floor = Owner()->Position().y;

@@ -13,6 +13,9 @@ public:
     /// The area is in the world's x and z.
     explicit NavSurface(const Rect& i_Area) : m_Area(i_Area) {}
 
+    /// Where to head for next, on the shortest way to the nearest point that can be reached.
+    static Vec3 NextCorner(const Vec3& i_From, const Vec3& i_To);
+
     Rect m_Area;
     float m_Clearance = 0.3f;   ///< How far paths keep from obstacles.
     float m_StepHeight = 0.2f;  ///< Agents walk over what is lower,

@@ -11,6 +11,7 @@ public:
 
     engine::Ref<Level> m_CurrentLevel;
 
+    void EnterLevel(int /*i_MachineId*/) {}
     static bool IsSwitching() { return false; }
     Level* CurrentLevel() const override { return m_CurrentLevel; }
 

@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 #include "framework/core/Sdk.h"
+#include "services/monetisation/ads/RewardVideoCallResult.h"
 
 namespace engine {
 class Animator;
@@ -15,8 +16,6 @@ inline namespace Collectable {
 class CollectableSender;
 }
 }  // namespace MirvaneSDKSlim
-
-enum class eRewardVideoCallResult;
 
 /// A present that crosses the screen whenever its cooldown has run out. For a video it pays by the progress of the
 /// current stage. It must stand outside its root.
@@ -40,7 +39,7 @@ private:
     void showGift();
     void hideGift();
     void freeze();
-    void onResult(eRewardVideoCallResult i_Result);
+    void onResult(sdk::eRewardVideoCallResult i_Result);
     void onSuccess();
     void onFail() { hideGift(); }
 

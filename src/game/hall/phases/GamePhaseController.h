@@ -5,7 +5,7 @@
 /// Inside a machine, or in the hall.
 enum class eGamePhase { ArcadeMachine, GlobalMap };
 
-/// Switches between the hall and the inside of a machine.
+/// Switches between the hall and the inside of a machine. A switch is only its event: no phase is stored.
 class GamePhaseController final : public sdk::Singleton<GamePhaseController> {
 public:
     static inline engine::StaticEvent<eGamePhase> OnPhaseChanged;
@@ -18,5 +18,12 @@ public:
     engine::SceneObject* ArcadeGameRoot() const { return m_ArcadeGameRoot; }
 
 private:
-    void EnableHook() override { OnPhaseChanged(eGamePhase::GlobalMap); }
+    void EnableHook() override;
+    void DisableHook() override;
+
+    void switchState(eGamePhase i_Phase) { OnPhaseChanged(i_Phase); }
+    void enterArcadeMachine(int i_MachineId);
+    void exitArcadeMachine() { enterGlobalMap(); }
+    void enterGlobalMap() { switchState(eGamePhase::GlobalMap); }
+    void onGameLaunch() { enterGlobalMap(); }
 };

@@ -1,0 +1,69 @@
+#include "content/hall/Pickups.h"
+
+#include "content/GameScene.h"
+#include "content/hall/Building.h"
+#include "engine/base/Format.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Model.h"
+#include "game/hall/HallServices.h"
+#include "game/hall/counter/Token.h"
+#include "game/hall/currency/CurrencyItem.h"
+
+using namespace engine;
+
+namespace content {
+namespace {
+
+/// Thicker than its model, which then lies clear of the rugs.
+constexpr Vec3 c_PICKUP_SIZE{0.5f, 0.2f, 0.3f};
+constexpr PhysicsMaterial c_PAPER{.Friction = 0.9f, .Bounciness = 0.25f};
+
+template <class Item>
+void buildPickup(SceneObject* i_Root, std::string_view i_Models, const DenominationData& i_Denominations)
+{
+    i_Root->SetLayer(layer::c_PICKUP);
+    i_Root->Add<MeshRenderer>();
+    i_Root->Add<BoxCollider>(c_PICKUP_SIZE)->m_Material = c_PAPER;
+    i_Root->Add<Rigidbody>()->m_AngularDrag = 1;
+    auto* item = i_Root->Add<Item>();
+    for (size_t i = 0; i < i_Denominations.Value.size(); ++i)
+        item->m_Meshes.push_back(Mesh::Load(Format("{0}{1}", i_Models, i)));
+}
+
+void buildCash(SceneObject* i_Root)
+{
+    buildPickup<CashItem>(i_Root, "items/cash", hall::Tuning().Currency.Cash);
+}
+
+void buildCoupon(SceneObject* i_Root)
+{
+    buildPickup<CouponItem>(i_Root, "items/coupon", hall::Tuning().Currency.Coupon);
+}
+
+void buildToken(SceneObject* i_Root)
+{
+    AddModel(i_Root, "items/token");
+    i_Root->Add<Token>();
+}
+
+void buildFood(SceneObject* i_Root)
+{
+    ForEachEnumerator<eFoodType>([&](std::string_view i_Name, eFoodType i_Food) {
+        AddModel(i_Root, "items/" + FoodAssetName(i_Food))->SetName(std::string(i_Name));
+    });
+    i_Root->Add<FoodItem>();
+}
+
+}  // namespace
+
+void DefinePickupPools(const GameScene& i_Scene)
+{
+    i_Scene.DefinePool(ePoolType::CashItem, Template("Cash", buildCash), 48);
+    i_Scene.DefinePool(ePoolType::CouponItem, Template("Coupon", buildCoupon), 48);
+    i_Scene.DefinePool(ePoolType::Token, Template("Token", buildToken), 4);
+    i_Scene.DefinePool(ePoolType::FoodItem, Template("Food", buildFood), 6);
+}
+
+}  // namespace content
