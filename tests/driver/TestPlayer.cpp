@@ -162,8 +162,11 @@ void TestPlayer::buy()
 
 void TestPlayer::serve()
 {
+    const SceneObject& pad = RequireObject("Counter/Pad");
     if (isAnyoneAtCounter())
-        work(RequireObject("Counter/Pad"), c_CHORE_SECONDS, isAnyoneAtCounter);
+        work(pad, c_CHORE_SECONDS, isAnyoneAtCounter);
+    else if (PickupsOnFloor().empty())
+        WalkTo(pad);
 }
 
 void TestPlayer::collect()

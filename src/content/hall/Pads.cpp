@@ -19,7 +19,7 @@ constexpr float c_MARK_UNITS = 200;
 constexpr float c_MARK_HEIGHT = 0.045f;
 constexpr int c_MARK_ORDER = -10;
 /// Clear of the player's head on the screen, and above all furniture.
-constexpr float c_SIGN_HEIGHT = 3;
+constexpr float c_SIGN_HEIGHT = 2.9f;
 constexpr float c_SIGN_METRES_A_UNIT = 0.0066f;
 constexpr float c_NEAR_RADIUS = 1.35f;
 constexpr float c_STEP_RADIUS = 0.5f;
@@ -37,8 +37,8 @@ void addMark(ActivatePanel* io_Pad, const PadLook& i_Look)
     SceneObject* mark = io_Pad->m_Area = AddFloorMark(io_Pad->Owner(), "Area", c_PAD_METRES * i_Look.Scale);
     AddImage(mark, "Glow", Whole(-70), "effects/glow", i_Look.Tint.WithAlpha(0.45f));
     AddImage(mark, "Disc", Whole(6), "ui/circle", theme::c_NIGHT.WithAlpha(0.8f));
-    AddImage(mark, "Rim", Whole(), "ui/pad_ring", i_Look.Tint);
-    Image* ring = io_Pad->m_FillImage = AddImage(mark, "Ring", Whole(-4), "ui/pad_ring");
+    AddImage(mark, "Rim", Whole(), "ui/ring", i_Look.Tint);
+    Image* ring = io_Pad->m_FillImage = AddImage(mark, "Ring", Whole(-4), "ui/ring");
     ring->SetSharedMaterial(Material::Neon());
     ring->m_Fill = eFill::Clockwise;
     ring->SetFillAmount(0);
@@ -48,7 +48,7 @@ void addMark(ActivatePanel* io_Pad, const PadLook& i_Look)
 
 void addPanel(ActivatePanel* io_Pad, const PadLook& i_Look, const CameraPlan& i_Camera)
 {
-    SceneObject* sign = AddSign(io_Pad->Owner(), OnFloor(i_Look.SignAt, c_SIGN_HEIGHT), i_Camera);
+    SceneObject* sign = AddSign(io_Pad->Owner(), OnFloor(i_Look.At, c_SIGN_HEIGHT), i_Camera);
     Image* card = AddCard(sign, "Panel", Cell(140, 140), i_Look.Hue);
     card->m_BorderScale = 0.7f;
     io_Pad->m_Panel = card->Rectangle();

@@ -10,7 +10,6 @@ namespace content {
 
 struct PadLook {
     engine::Vec2 At;
-    engine::Vec2 SignAt;  ///< The sign floats over this place.
     eHue Hue = eHue::Violet;
     engine::Color Tint;
     std::string_view FloorIcon;  ///< Optional.

@@ -16,8 +16,8 @@ using namespace engine;
 namespace content {
 namespace {
 
-/// Thicker than its model, which then lies clear of the rugs.
-constexpr Vec3 c_PICKUP_SIZE{0.5f, 0.2f, 0.3f};
+/// Broader than its model, so that it seldom comes to rest on an edge.
+constexpr Vec3 c_PICKUP_SIZE{0.56f, 0.13f, 0.5f};
 constexpr PhysicsMaterial c_PAPER{.Friction = 0.9f, .Bounciness = 0.25f};
 
 template <class Item>

@@ -27,7 +27,6 @@ namespace {
 constexpr float c_STAND_IN_WIDTH = 1.7f;
 constexpr float c_BUBBLE_HEIGHT = 3.1f;
 constexpr float c_STAND_PAD_SCALE = 0.6f;
-constexpr Vec2 c_OVER_CONVERTER{0, 1};
 
 std::string nameOf(const UnlockPlan& i_Plan)
 {
@@ -71,7 +70,7 @@ void addSeats(SceneObject* i_Item, SceneObject* i_Unlocked, const UnlockPlan& i_
 void addMachine(SceneObject* i_Item, SceneObject* i_Unlocked, const UnlockPlan& i_Plan, const CameraPlan& i_Camera)
 {
     const std::string icon = iconOf(i_Plan);
-    const PadLook look{i_Plan.Pad, i_Plan.Pad, eHue::Pink, theme::c_PINK, "icons/play", icon, "", "Step in to play"};
+    const PadLook look{i_Plan.Pad, eHue::Pink, theme::c_PINK, "icons/play", icon, "", "Step in to play"};
     const auto* pad = AddPad<ArcadeMachinePanel>(i_Unlocked, "Pad", look, i_Camera);
     Image* income = AddPill(pad->m_Panel->Owner()->Parent(), "Income Panel", Middle(0, 98, 170, 64));
     income->Owner()->SetLocalScale(Vec3(hall::Tuning().ArcadeMachine.SimplifiedIncomeScale));
@@ -89,7 +88,7 @@ void addStand(SceneObject* i_Item, SceneObject* i_Unlocked, const UnlockPlan& i_
 {
     const std::string icon = iconOf(i_Plan);
     AddPad<FoodProviderPanel>(i_Unlocked, "Pad",
-                              {i_Plan.Pad, i_Plan.Pad, eHue::Violet, theme::c_VIOLET, "icons/info", icon, i_Plan.Label,
+                              {i_Plan.Pad, eHue::Violet, theme::c_VIOLET, "icons/info", icon, i_Plan.Label,
                                "Self-service", c_STAND_PAD_SCALE},
                               i_Camera);
     i_Item->Add<FoodProvider>()->m_FoodType = i_Plan.Food;
@@ -118,8 +117,7 @@ void addOffer(SceneObject* i_Item, const UnlockPlan& i_Plan, const HallLayout& i
     const std::string label = i_Plan.Label.empty() ? nameOf(i_Plan) : i_Plan.Label;
     auto* pad = AddPad<UnlockPanel>(
         root, "Unlock Panel",
-        {i_Plan.BuyPad, i_Plan.BuyPad, eHue::Green, theme::c_GREEN, "icons/lock", icon, label, "Stand to unlock"},
-        i_Layout.Camera);
+        {i_Plan.BuyPad, eHue::Green, theme::c_GREEN, "icons/cash", icon, label, "Stand to unlock"}, i_Layout.Camera);
     // Over the sign, since the player hides the floor while paying.
     Image* price = AddPill(pad->m_Panel->Owner()->Parent(), "Price Panel", Middle(0, 106, 240, 84));
     pad->m_Price = AddAmount(price, "Price", Whole(6), sdk::eCollectableType::Cash, "", c_LABEL.Sized(62));
@@ -134,8 +132,7 @@ TokenCounter* AddCounter(SceneObject* i_Parent, const HallLayout& i_Layout)
     auto* counter = object->Add<TokenCounter>();
     counter->m_TokensPoint = AddLook(object, plan, plan.Animation)->FindDescendant("Tokens Point");
     AddPad<TokenCounterPanel>(
-        object, "Pad",
-        {plan.Pad, plan.Pad, eHue::Blue, theme::c_CYAN, "icons/token", "icons/token", "Tokens", "Serve the line"},
+        object, "Pad", {plan.Pad, eHue::Blue, theme::c_CYAN, "icons/token", "icons/token", "Tokens", "Serve the line"},
         i_Layout.Camera);
     addQueue(object, plan);
     return counter;
@@ -148,10 +145,9 @@ void AddConverter(SceneObject* i_Parent, const HallLayout& i_Layout)
     AddLook(object, plan, plan.Model);
     const std::string rate =
         Format("{0} <sprite=icons/coupon> = 1 <sprite=icons/cash>", hall::Tuning().CouponsConverter.RequiredCoupons);
-    AddPad<CouponsConverterPanel>(object, "Pad",
-                                  {plan.Pad, plan.At + c_OVER_CONVERTER, eHue::Orange, theme::c_ORANGE, "icons/coupon",
-                                   "icons/cash", "Cash In", rate},
-                                  i_Layout.Camera);
+    AddPad<CouponsConverterPanel>(
+        object, "Pad", {plan.Pad, eHue::Orange, theme::c_ORANGE, "icons/coupon", "icons/cash", "Cash In", rate},
+        i_Layout.Camera);
 
     auto* hum = object->Add<AudioSource>();
     hum->SetClip(AudioClip::Load("hall/converter_loop"));

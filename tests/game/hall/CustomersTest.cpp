@@ -1,0 +1,95 @@
+#include "game/hall/HallTest.h"
+#include "game/hall/counter/Token.h"
+#include "game/hall/counter/TokenCounter.h"
+#include "game/hall/customers/Customer.h"
+#include "game/hall/customers/CustomerManager.h"
+#include "game/hall/customers/CustomerQueue.h"
+#include "game/hall/food/FoodItem.h"
+#include "game/hall/food/FoodTable.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int c_AFTER_TUTORIAL = 4;
+
+class CustomersTest : public HallTest {
+protected:
+    static const auto& customers() { return CustomerManager::Instance()->Customers(); }
+    static CustomerQueue* counterLine() { return CustomerManager::Instance()->CounterQueueHandler()->Queue(); }
+    static bool isAnyone(eCustomerState i_State)
+    {
+        return std::ranges::count(customers(), i_State, &Customer::State) > 0;
+    }
+    static void closeDoors() { Tuning().CustomersSpawning.SpawnProbability = Curve::Linear(0, 0); }
+};
+
+TEST_F(CustomersTest, NobodyComesBeforeTheThirdStepOfTheTutorial)
+{
+    Open(1, 1);
+    Wait(15);
+    EXPECT_EQ(driver::CustomerCount(), 0);
+}
+
+TEST_F(CustomersTest, SpareTokensServeNobodyAndEachVisitCountsFromNothing)
+{
+    // Many tokens are in the air when the second one lands.
+    Tuning().TokenCounter.GiveTokenPeriod = 0.03f;
+    Tuning().Currency.Token.AmountOfTokensPerCustomer = {2, 2};
+    Tuning().TokenCounter.Probability = Curve::Linear(0, 0);
+    Open(1, c_AFTER_TUTORIAL);
+    Hold(Currency::Cash, 0);
+    Wait(25);
+    ASSERT_EQ(counterLine()->Length(), 4);
+
+    Customer* first = counterLine()->FirstCustomer();
+    closeDoors();
+    StandOn("Counter/Pad");
+    ASSERT_TRUE(WaitFor([] { return counterLine()->Length() < 4; }, 3));
+    StandAside();
+    Wait(3);
+    EXPECT_EQ(counterLine()->Length(), 3);
+    EXPECT_TRUE(counterLine()->FirstCustomer()->IsActiveState());
+    EXPECT_EQ(Wealth<CashItem>(Currency::Cash), 1);
+
+    // With one machine and no stand, it plays once and leaves.
+    ASSERT_TRUE(WaitFor([&] { return !first->IsLive(); }));
+    EXPECT_EQ(Wealth<CouponItem>(Currency::Coupon), Tuning().ArcadeMachine.DefaultIncome[0]);
+    first->TokenHolder()->Initialize();
+    EXPECT_EQ(first->TokenHolder()->TokenAmount(), 0);
+}
+
+TEST_F(CustomersTest, OneWhoFindsNoMachineLeaves)
+{
+    Open(0, c_AFTER_TUTORIAL);
+    StandOn("Counter/Pad");
+    EXPECT_TRUE(WaitFor([] { return isAnyone(eCustomerState::GoToExit); }));
+}
+
+TEST_F(CustomersTest, EveryVisitEndsThoughStagesAreResetInTheMidstOfPlaysMealsAndFlights)
+{
+    Open(c_UNLOCK_COUNT, c_AFTER_TUTORIAL);
+    StandOn("Counter/Pad");
+    Wait(45);
+    const std::function<bool()> moments[]{
+        [] { return isAnyone(eCustomerState::WaitInMachine) && isAnyone(eCustomerState::EatFood); },
+        [] { return isAnyone(eCustomerState::WaitInFood) && isAnyone(eCustomerState::GoToFoodPlace); },
+        [] { return GamePhaseController::Instance()->GlobalMapPhaseRoot()->Children().back()->Get<FoodItem>(); }};
+    for (const auto& moment : moments) {
+        ASSERT_TRUE(WaitFor(moment));
+        HideAndReset();
+        Wait(1);
+        ShowHall();
+        EXPECT_EQ(std::ssize(customers()), driver::CustomerCount());
+    }
+
+    closeDoors();
+    StandAside();
+    Wait(1);
+    StandOn("Counter/Pad");
+    EXPECT_TRUE(WaitFor([] { return driver::CustomerCount() == 0; }, 240));
+    EXPECT_TRUE(sdk::PoolManager::Instance()->ActiveObjects.At(ePoolType::FoodItem).List.empty());
+    EXPECT_TRUE(std::ranges::none_of(Scenes::FindAll<FoodPlace>(), &FoodPlace::IsOccupied));
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+#include "engine/ui/Text.h"
+#include "game/hall/HallTest.h"
+#include "game/hall/currency/Payouts.h"
+#include "game/hall/unlocks/UnlockItem.h"
+#include "game/hall/unlocks/UnlockManager.h"
+
+using namespace engine;
+
+namespace {
+
+using MoneyTest = HallTest;
+
+TEST_F(MoneyTest, APickupAtThePlayersFeetIsCreditedOnceAndOnlyWhenItArrives)
+{
+    Open(0);
+    Hold(Currency::Cash, 0);
+    // The second round throws the same items again while the first one's delayed calls would still be due.
+    for (const int total : {32, 64}) {
+        hall::PayCash(32, driver::PlayerObject().Position());
+        Wait(0.45f);
+        EXPECT_EQ(Held(Currency::Cash), total - 32);
+        Wait(1.5f);
+        EXPECT_EQ(Wealth<CashItem>(Currency::Cash), total);
+        EXPECT_GT(Held(Currency::Cash), total - 32);
+    }
+    Wait(4);
+    EXPECT_EQ(Wealth<CashItem>(Currency::Cash), 64);
+}
+
+TEST_F(MoneyTest, PickupsThrownAsTheHallHidesOrWhileItIsHiddenLandOnItsReturn)
+{
+    Open(0);
+    StandAside();
+    hall::PayCoupons(1, {0, 1.5f, 9});
+    Wait(0.2f);
+    HideAndReset();
+    hall::PayCoupons(5, {0, 1.5f, 9});
+    Wait(5);
+    ShowHall();
+    Wait(4);
+    ASSERT_EQ(driver::PickupsOnFloor().size(), 2u);
+    for (const CurrencyItem* pickup : driver::PickupsOnFloor())
+        EXPECT_NEAR(pickup->Owner()->Position().y, 0.15f, 0.15f);
+}
+
+TEST_F(MoneyTest, TheConverterTakesCouponsOnlyForWhatItHasThrown)
+{
+    Tuning().CouponsConverter.RequiredCoupons = 5;
+    Open(0);
+    Hold(Currency::Cash, 0);
+    Hold(Currency::Coupon, 54);
+    StandOn("Converter/Pad");
+    ASSERT_TRUE(WaitFor([] { return Held(Currency::Coupon) == 39; }, 5));
+    StandAside();
+    Wait(3);
+    EXPECT_EQ(Held(Currency::Coupon), 39);
+    EXPECT_EQ(Wealth<CashItem>(Currency::Cash), 3);
+
+    StandOn("Converter/Pad");
+    Wait(6);
+    EXPECT_EQ(Held(Currency::Coupon), 4);
+    EXPECT_EQ(Wealth<CashItem>(Currency::Cash), 10);
+}
+
+TEST_F(MoneyTest, APurchaseIsPaidInPartsAndOpensItsGateThroughAReset)
+{
+    Tuning().Unlock.UnlockPrice[4] = 10;
+    Open(4);
+    EXPECT_EQ(Object("Unlock Text").Get<Text>()->GetText(), "UNLOCK 4/5");
+    Hold(Currency::Cash, 4);
+    StandOn("Machine 2/For Purchase Root/Unlock Panel");
+    Wait(3);
+    EXPECT_EQ(UnlockManager::PurchaseItemPrice(), 6);
+    EXPECT_EQ(Object("Machine 2").GetInChildren<UnlockPanel>()->m_Price->GetText(), "6");
+
+    const SceneObject& gate = Object("Barrier");
+    Hold(Currency::Cash, 100);
+    ASSERT_TRUE(WaitFor([] { return UnlockManager::PurchaseItemPrice() == 0; }, 3));
+    HideAndReset();
+    Wait(2);
+    ShowHall();
+    EXPECT_EQ(UnlockManager::UnlockedAmount(), 5);
+    EXPECT_EQ(UnlockManager::PurchaseItemPrice(), Tuning().Unlock.UnlockPrice[5]);
+    EXPECT_EQ(Wealth<CashItem>(Currency::Cash), 94);
+    EXPECT_FALSE(gate.IsActive());
+}
+
+struct Save {
+    int Unlocked, Remaining;
+    int ExpectedUnlocked, ExpectedRemaining, ExpectedTutorialStep;
+};
+
+class RestoreTest : public HallTest, public testing::WithParamInterface<Save> {};
+
+TEST_P(RestoreTest, StoredProgressIsBroughtIntoRange)
+{
+    Tuning().Unlock.UnlockPrice[0] = 10;
+    Tuning().Unlock.UnlockPrice[1] = 60;
+    Prefs::SetInt("PurchaseItemPrice", GetParam().Remaining);
+    Open(GetParam().Unlocked);
+    EXPECT_EQ(UnlockManager::UnlockedAmount(), GetParam().ExpectedUnlocked);
+    EXPECT_EQ(UnlockManager::PurchaseItemPrice(), GetParam().ExpectedRemaining);
+    EXPECT_EQ(Prefs::GetInt("TutorialStep", 0), GetParam().ExpectedTutorialStep);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hall, RestoreTest,
+                         testing::Values(Save{0, -1, 0, 10, 0}, Save{0, 3, 0, 3, 0}, Save{0, 0, 1, 60, 1},
+                                         Save{-2, 999, 0, 10, 0}, Save{99, 0, 99, 0, 0}));
+
+}  // namespace

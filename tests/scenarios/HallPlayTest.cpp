@@ -1,0 +1,52 @@
+#include "driver/SceneQueries.h"
+#include "support/Scenario.h"
+
+using namespace engine;
+
+namespace {
+
+using HallPlay = Scenario;
+using LongHallPlay = Scenario;
+
+TEST_F(HallPlay, ANewPlayerUnlocksTheFirstMachineAtOnceAndKeepsIt)
+{
+    EXPECT_LT(Do("play hall\nplay unlocks 1")["seconds"].AsDouble(), 15);
+    Do("restart\nplay hall");
+    EXPECT_TRUE(Do("find Machine 0/Unlocked Root")["active"].AsBool());
+    EXPECT_EQ(Stored("TutorialStep").AsInt(), 1);
+}
+
+TEST_F(HallPlay, DoorsSwingAndGatesBar)
+{
+    Do("play hall\nwalk Counter/Queue\nwalk Door\ntouch down 300 300\ntouch move 300 200\nwait 0.2\ntouch up 300 200");
+    const SceneObject& wing = driver::RequireObject("Left Wing");
+    EXPECT_GT(std::abs(DeltaAngle(0, wing.LocalEuler().y)), 5);
+    Do("walk Exit Point\nwait 4");
+    EXPECT_NEAR(DeltaAngle(0, wing.LocalEuler().y), 0, 2);
+    EXPECT_TRUE(Fails("walk Soda Stand/Queue"));
+}
+
+TEST_F(HallPlay, TheGiftStaysAwayUntilAStageHasBeenEntered)
+{
+    Do("play hall\nclock 600\nwait 1");
+    EXPECT_FALSE(Do("find Flying Gift/Gift")["active"].AsBool());
+}
+
+TEST_F(LongHallPlay, TheWholeHallOpensAtASteadyPace)
+{
+    const Json play = Do("set UnlockedAmount 1\nset TutorialStep 2\nplay unlocks 14");
+    double last = 0;
+    for (const Json& mark : play["marks"].Items()) {
+        EXPECT_LT(mark["at"].AsDouble() - last, 300) << mark.Dump();
+        last = mark["at"].AsDouble();
+    }
+    EXPECT_GT(last, 25 * 60);
+    EXPECT_LT(last, 45 * 60);
+
+    const Json stats = Do("walk Counter/Pad\nwait 90\nstats");
+    EXPECT_GE(stats["customers"].AsInt(), 20);
+    EXPECT_LE(stats["customers"].AsInt(), 30);
+    EXPECT_EQ(stats["stuck"].AsInt(), 0);
+}
+
+}  // namespace
