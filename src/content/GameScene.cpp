@@ -1,6 +1,7 @@
 #include "content/GameScene.h"
 
 #include "content/analytics/Analytics.h"
+#include "content/debug/DebugTools.h"
 #include "content/framework/Startup.h"
 #include "content/hall/Hall.h"
 #include "content/monetisation/Monetisation.h"
@@ -29,7 +30,8 @@ void buildGameScene(SceneObject* i_Root)
     // The shop, offers and rewards.
     BuildMonetisation(scene);
 
-    // The debug tools.
+    // Last, since one of them hides all the canvases above.
+    BuildDebugTools(scene);
 }
 
 }  // namespace

@@ -33,6 +33,13 @@ void IphoneXDiagram::FrameHook()
     Canvas->SetEnabled(hundredths(1 / Screen::Aspect()) == hundredths(IphoneXAspectRatio));
 }
 
+void Fps::EnableHook()
+{
+    // Hiding the counter has ended its routine.
+    if (m_Label)
+        StartRoutine(measure());
+}
+
 void Fps::StartHook()
 {
     m_Label = AddOverlayLabel(Owner(), c_LABEL_AREA, c_LABEL_DEPTH);

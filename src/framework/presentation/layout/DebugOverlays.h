@@ -28,7 +28,9 @@ public:
     engine::Color textColor = engine::c_WHITE;
 
 private:
+    void EnableHook() override;
     void StartHook() override;
+    void DisableHook() override { StopRoutines(); }
 
     engine::Routine measure();
 

@@ -1,5 +1,6 @@
 #include "services/monetisation/cross_promo/VideoAdPlayer.h"
 
+#include "engine/base/Base64.h"
 #include "engine/base/Files.h"
 #include "engine/media/HttpRequest.h"
 #include "engine/media/VideoPlayer.h"
@@ -8,39 +9,6 @@
 using namespace engine;
 
 namespace MirvaneSDKSlim {
-
-namespace {
-
-// White space is skipped. None for anything that is not whole, padded base64.
-std::optional<std::string> decodeBase64(std::string i_Text)
-{
-    constexpr std::string_view k_Digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    constexpr int c_DIGIT_BITS = 6;
-    constexpr int c_BYTE_BITS = 8;
-
-    std::erase_if(i_Text, [](unsigned char i_Character) { return std::isspace(i_Character); });
-    const size_t digitCount = i_Text.find_last_not_of('=') + 1;
-    if (i_Text.size() % 4 != 0 || i_Text.size() - digitCount > 2)
-        return std::nullopt;
-
-    std::string bytes;
-    size_t bits = 0;
-    int bitCount = 0;
-    for (const char character : std::string_view(i_Text).substr(0, digitCount)) {
-        const size_t digit = k_Digits.find(character);
-        if (digit == std::string_view::npos)
-            return std::nullopt;
-        bits = bits << c_DIGIT_BITS | digit;
-        bitCount += c_DIGIT_BITS;
-        if (bitCount >= c_BYTE_BITS) {
-            bitCount -= c_BYTE_BITS;
-            bytes.push_back(static_cast<char>(bits >> bitCount));
-        }
-    }
-    return bytes;
-}
-
-}  // namespace
 
 void VideoAdPlayer::ValidateHook()
 {
@@ -70,7 +38,7 @@ Routine VideoAdPlayer::download()
     if (!request.Response().IsSuccess())
         co_return;
 
-    const auto video = decodeBase64(request.Response().Body);
+    const auto video = DecodeBase64(request.Response().Body);
     const std::string path = DataFolder::Path() + "/" + k_AdName;
     if (!video || video->empty() || !WriteFile(path, *video))
         co_return;

@@ -1,6 +1,7 @@
 #include "tools/debug/shortcuts/ShortcutsManager.h"
 
 #include "game/hall/config/GameConfig.h"
+#include "services/monetisation/ads/AdsManager.h"
 
 using engine::Action;
 
@@ -27,21 +28,35 @@ void ShortcutsManagerBase::SetGameManagerShortcutsEvents(Action<> i_LevelComplet
                                                          Action<> i_NextLevel, Action<> i_ResetLevel,
                                                          Action<> i_ResetGame)
 {
-    m_GameManagerActions = {
-        {ShortcutsActions::LevelComplete, i_LevelCompleted},
-        {ShortcutsActions::LevelFailedWithRevive, i_LevelFailedWithRevive},
-        {ShortcutsActions::LevelFailed, i_LevelFailed},
-        {ShortcutsActions::PrevLevel, i_PrevLevel},
-        {ShortcutsActions::NextLevel, i_NextLevel},
-        {ShortcutsActions::ResetLevel, i_ResetLevel},
-        {ShortcutsActions::ResetGame, i_ResetGame},
-    };
+    m_OnSimulateLevelCompleted = std::move(i_LevelCompleted);
+    m_OnSimulateLevelFailedWithRevive = std::move(i_LevelFailedWithRevive);
+    m_OnSimulateLevelFailed = std::move(i_LevelFailed);
+    m_OnSimulatePrevLevel = std::move(i_PrevLevel);
+    m_OnSimulateNextLevel = std::move(i_NextLevel);
+    m_OnSimulateResetLevel = std::move(i_ResetLevel);
+    m_OnSimulateResetGame = std::move(i_ResetGame);
 }
 
 void ShortcutsManagerBase::triggerShortcut(std::string_view i_Type)
 {
-    if (const auto action = m_GameManagerActions.find(i_Type); action != m_GameManagerActions.end())
-        action->second();
+    using Names = ShortcutsActions;
+    DebugVariablesEditor& debug = GameConfig::Instance()->Debug;
+    const std::pair<std::string_view, Action<>> commands[] = {
+        {Names::LevelComplete, m_OnSimulateLevelCompleted},
+        {Names::LevelFailedWithRevive, m_OnSimulateLevelFailedWithRevive},
+        {Names::LevelFailed, m_OnSimulateLevelFailed},
+        {Names::PrevLevel, m_OnSimulatePrevLevel},
+        {Names::NextLevel, m_OnSimulateNextLevel},
+        {Names::ResetLevel, m_OnSimulateResetLevel},
+        {Names::ResetGame, m_OnSimulateResetGame},
+        {Names::ToggleGameLoopButtons, [&] { debug.SetShowGameLoopButtons(!debug.ShowGameLoopButtons()); }},
+        {Names::ShowBanner, [] { AdsManager::Instance()->ShowBanner("ShortcutsActions.ShowBanner"); }},
+        {Names::HideBanner, [] { AdsManager::Instance()->HideBanner(); }},
+        {Names::EditorPauseToggle, [] { OnEditorPauseToggle(); }},
+    };
+    for (const auto& [name, run] : commands)
+        if (name == i_Type)
+            run();
 }
 
 }  // namespace MirvaneSDKSlim

@@ -3,8 +3,6 @@
 #include "framework/core/Singleton.h"
 #include "tools/debug/shortcuts/ShortcutsActions.h"
 
-#include <map>
-
 namespace MirvaneSDKSlim {
 
 class ShortcutsManager;
@@ -12,6 +10,9 @@ class ShortcutsManager;
 /// Runs debug commands by name.
 class ShortcutsManagerBase : public Singleton<ShortcutsManager> {
 public:
+    static inline engine::StaticEvent<> OnEditorPauseToggle;
+
+    /// The switch of the key bindings. TriggerShortcut does not ask it.
     static bool IsShortcutsEnable();
     static void SetIsShortcutsEnable(bool i_IsEnabled);
 
@@ -24,15 +25,25 @@ public:
                                        engine::Action<> i_ResetGame);
 
 protected:
-    void DisableHook() override { m_GameManagerActions.clear(); }
+    void DisableHook() override { SetGameManagerShortcutsEvents({}, {}, {}, {}, {}, {}, {}); }
 
     virtual void triggerShortcut(std::string_view i_Type);
 
 private:
     bool m_IsShortcutsEnable = true;
-    std::map<std::string_view, engine::Action<>> m_GameManagerActions;
+    engine::Action<> m_OnSimulateLevelCompleted;
+    engine::Action<> m_OnSimulateLevelFailedWithRevive;
+    engine::Action<> m_OnSimulateLevelFailed;
+    engine::Action<> m_OnSimulatePrevLevel;
+    engine::Action<> m_OnSimulateNextLevel;
+    engine::Action<> m_OnSimulateResetLevel;
+    engine::Action<> m_OnSimulateResetGame;
 };
 
-class ShortcutsManager final : public ShortcutsManagerBase {};
+class ShortcutsManager final : public ShortcutsManagerBase {
+protected:
+    /// The place for the commands named in ShortcutsActions.
+    void triggerShortcut(std::string_view i_Type) override { ShortcutsManagerBase::triggerShortcut(i_Type); }
+};
 
 }  // namespace MirvaneSDKSlim
