@@ -55,7 +55,7 @@ namespace Project {
 BOOST_DESCRIBE_STRUCT(LineDataBase, (), (m_Level, m_Color, m_Sound, m_Pitch))
 BOOST_DESCRIBE_STRUCT(Level2Namespace::LineData, (LineDataBase), (m_LineLength, m_Speed, m_MaxAngle))
 BOOST_DESCRIBE_STRUCT(Level3Namespace::LineData, (LineDataBase), (m_DVDColor, K, M))
-BOOST_DESCRIBE_STRUCT(Level6Namespace::LineData, (LineDataBase), (m_Speed))
+BOOST_DESCRIBE_STRUCT(Level6Namespace::LineData, (LineDataBase), (m_LineLength, m_Speed))
 }  // namespace Project
 BOOST_DESCRIBE_STRUCT(LineTableBase, (), (Amount, ColorGradient, AudioClips, IncomePerLevel, IncomePerUpgrade))
 BOOST_DESCRIBE_STRUCT(PendulumTable, (LineTableBase),

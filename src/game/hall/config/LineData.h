@@ -79,6 +79,7 @@ using LineData = LineDataBase;
 namespace Level6Namespace {
 
 struct LineData : LineDataBase {
+    float m_LineLength = 0;  ///< Not read: every track is as long as the stage's MoveDistance says.
     float m_Speed = 0;
 
     LineData() = default;
