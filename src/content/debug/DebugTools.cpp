@@ -77,13 +77,16 @@ ShowDebugButtonsController* addCurrencyPanel(Node i_Parent)
     panel->m_HideButtonDummy = AddWell(area, "Shelf", BesideRail(c_SLOT, 475, {670, 124}))->Owner();
     panel->m_AddCoinsButton =
         AddButton(area, "Add Coins Button", BesideRail(c_SLOT, 636, c_BUTTON), {Green, "+1M", "icons/cash"});
-    panel->m_UIButton = AddButton(area, "UI Button", BesideRail(c_SLOT, 314, c_BUTTON), {Blue, "HIDE UI"});
+    panel->m_UIButton = AddButton(area, "UI Button", BesideRail(c_SLOT, 314, c_BUTTON), {Blue, "UI ON/OFF"});
     return panel;
 }
 
-/// Lists the outermost screen canvases on and below the object, whose groups reach all the others.
+/// Lists the outermost screen canvases on and below the object, whose groups reach all the others. The panel's own
+/// stays in view, as the way back.
 void hideWithInterface(SceneObject* i_Object, ShowDebugButtonsController& io_Panel)
 {
+    if (i_Object == io_Panel.Owner())
+        return;
     if (const auto* canvas = i_Object->Get<Canvas>()) {
         if (canvas->Space() == eDrawSpace::Overlay && canvas->SortingOrder() < order::c_TRANSITION)
             io_Panel.m_UIVanvasGroups.emplace_back(i_Object->GetOrAdd<CanvasGroup>());
