@@ -34,7 +34,7 @@ struct Bend {
     int Steps() const
     {
         const float radius = Radius() + c_SAME_POINT;
-        const float perQuarter = radius < 0.06f ? 1 : radius < 0.18f ? 2 : radius < 0.4f ? 3 : 5;
+        const float perQuarter = radius < 0.06f ? 1 : radius < 0.18f ? 2 : radius < 0.4f ? 3 : radius < 1 ? 5 : 10;
         return std::max(1, static_cast<int>(std::lround(perQuarter * Angle / c_QUARTER_TURN)));
     }
 
