@@ -6,6 +6,7 @@
 #include "framework/presentation/coins/CoinSender.h"
 #include "framework/presentation/collectables/CollectableSender.h"
 #include "game/hall/config/GameConfig.h"
+#include "tools/helpers/ValueExtensions.h"
 
 using engine::Action;
 
@@ -101,7 +102,7 @@ void Button_ClaimMoney_RV::pickMultiplier()
     constexpr float c_TURN = 360;
     const float angle = std::remainder(m_RewardArrowRotator->Owner()->LocalEuler().z, c_TURN);
     for (int sector = 0; sector + 1 < boundCount(); ++sector) {
-        if (angle > bound(sector).Angle || angle < bound(sector + 1).Angle)
+        if (!ComparableExtensions::IsBetweenInclusive(angle, bound(sector + 1).Angle, bound(sector).Angle))
             continue;
         if (std::exchange(m_LastMultiplierPick, sector) != sector) {
             m_MoneyMultiplier = bound(sector).Multiplier;
