@@ -1,10 +1,28 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "framework/core/storage/Stored.h"
 
-/// Counts what a machine earns while the player is inside.
+/// Counts what a machine earns while the player is inside, and settles it on the way out. It must stay active in both
+/// phases.
 class ArcadeMachinePlayingIncomeController final : public engine::Component {
 public:
     /// Pays a short stay without the pop-up. Carries the coupons.
     static inline engine::StaticEvent<int> OnClaimNotEnoughIncome;
+    /// Earned during this stay or, in the hall, the last one.
+    static inline engine::PerRun<int> Income{0};
+
+private:
+    void EnableHook() override;
+    void DisableHook() override;
+
+    void enterArcadeMachine(int i_MachineId);
+    void exitArcadeMachine() { stopIncome(); }
+    engine::Routine earn();
+    void stopIncome();
+    void settleIncome();
+
+    const MirvaneSDKSlim::Stored<bool> IsIdlePlayingTutorialShown{"IsIdlePlayingTutorialShown"};
+    double m_PlayTime = 0;  ///< The game time of the entry.
+    engine::RoutineHandle m_IncomeCoroutine;
 };
