@@ -5,6 +5,8 @@
 #include "content/framework/Startup.h"
 #include "content/hall/Hall.h"
 #include "content/monetisation/Monetisation.h"
+#include "content/screens/Screens.h"
+#include "content/stages/MachineFlow.h"
 #include "engine/scene/Scenes.h"
 
 using namespace engine;
@@ -24,8 +26,10 @@ void buildGameScene(SceneObject* i_Root)
     BuildHall(scene);
 
     // The machines' stages.
+    BuildMachineFlow(scene);
 
     // The screens. Of two with one sorting order, the later lies on top.
+    BuildScreens(scene.Screens);
 
     // The shop, offers and rewards.
     BuildMonetisation(scene);

@@ -2,6 +2,7 @@
 
 #include "content/GameScene.h"
 #include "content/kit/Kit.h"
+#include "content/screens/Screens.h"
 #include "engine/animation/Animator.h"
 #include "framework/presentation/animators/Animators.h"
 #include "game/hall/boosts/BoostController.h"
@@ -95,7 +96,7 @@ void AddHallHud(const GameScene& i_Scene)
 {
     addJoystick(i_Scene.Hud);
     addGift(i_Scene.Hall);
-    AddScreen<Screen_GlobalMap>(i_Scene.Screens, "Screen_GlobalMap", eBackdrop::None);
+    AddSettingsButton(AddScreen<Screen_GlobalMap>(i_Scene.Screens, "Screen_GlobalMap", eBackdrop::None).Body);
 }
 
 SceneObject* AddBoosts(SceneObject* i_Parent)

@@ -5,6 +5,7 @@
 #include "engine/animation/CameraRig.h"
 #include "framework/presentation/layout/ScreenFitters.h"
 #include "game/hall/view/CameraManager.h"
+#include "game/stages/view/CameraSwitcher.h"
 
 using namespace engine;
 
@@ -40,6 +41,8 @@ void AddHallCamera(const GameScene& i_Scene, const CameraPlan& i_Plan, SceneObje
     SceneObject* object = i_Scene.Hall->AddChild("Hall Camera");
     object->Add<Animator>("camera_states");
     object->Add<StateDrivenCamera>();
+    object->Add<CameraSwitcher>();
+    object->Add<GlobalMapCameraController>();
     for (VirtualCamera* view : {addView(object, "State1", i_Plan, 1), addView(object, "State2", i_Plan, c_CLOSE_UP)}) {
         view->m_Follow = i_Player;
         view->m_Damping = i_Plan.Damping;

@@ -4,6 +4,7 @@
 #include "content/hall/HallViews.h"
 #include "content/hall/Pads.h"
 #include "content/kit/Kit.h"
+#include "content/stages/MachineFlow.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Format.h"
 #include "engine/render/Model.h"
@@ -74,7 +75,9 @@ void addMachine(SceneObject* i_Item, SceneObject* i_Unlocked, const UnlockPlan& 
     const auto* pad = AddPad<ArcadeMachinePanel>(i_Unlocked, "Pad", look, i_Camera);
     Image* income = AddPill(pad->m_Panel->Owner()->Parent(), "Income Panel", Middle(0, 98, 170, 64));
     income->Owner()->SetLocalScale(Vec3(hall::Tuning().ArcadeMachine.SimplifiedIncomeScale));
-    i_Unlocked->AddChild("Bubble Point", c_UP * c_BUBBLE_HEIGHT)->SetRotation(i_Camera.Rotation());
+    SceneObject* bubblePoint = i_Unlocked->AddChild("Bubble Point", c_UP * c_BUBBLE_HEIGHT);
+    bubblePoint->SetRotation(i_Camera.Rotation());
+    AddPlayMeBubble(bubblePoint);
 
     auto* machine = i_Item->Add<ArcadeMachine>();
     machine->m_IncomeText = AddAmount(income, "Income", Whole(5), sdk::eCollectableType::Coupon, "", c_LABEL.Sized(46));

@@ -34,6 +34,12 @@ private:
 
 }  // namespace
 
+Node PlayOnShow(Node i_Object, std::string_view i_Clip)
+{
+    i_Object->Add<SoundOnEnable>(i_Clip);
+    return i_Object;
+}
+
 void MakeCanvas(Node i_Object, int i_Order)
 {
     i_Object->Add<Canvas>(eDrawSpace::Overlay, i_Order);
@@ -98,7 +104,7 @@ SceneObject* DressScreen(Node i_Root, eBackdrop i_Backdrop)
 SceneObject* AddPopup(Node i_Parent, const PopupLook& i_Look)
 {
     const Node panel = PopIn(AddPanel(i_Parent, "Popup", Middle(0, -20, i_Look.Size.x, i_Look.Size.y)));
-    panel->Add<SoundOnEnable>("ui/open");
+    PlayOnShow(panel, "ui/open");
     const bool hasClose = !i_Look.CloseName.empty();
     AddRibbon(panel, i_Look.TitleName, Band(Top, -22, 176, hasClose ? 96 : 50), i_Look.Title, i_Look.Hue);
     if (hasClose)

@@ -4,6 +4,9 @@
 
 namespace content {
 
+/// Plays that sound each time the object is shown, and hands it back.
+Node PlayOnShow(Node i_Object, std::string_view i_Clip);
+
 /// An overlay canvas in the game's scale.
 engine::SceneObject* AddCanvas(Node i_Parent, std::string i_Name, int i_Order);
 /// Makes the object such a canvas.

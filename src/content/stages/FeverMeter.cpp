@@ -71,7 +71,8 @@ void addSigns(FeverController* i_Fever, Node i_Bar)
     auto* signs = i_Fever->Owner()->Add<FeverSigns>();
     signs->m_Fever = i_Fever;
     signs->m_Charging = AddLabel(i_Bar, "Hint", Whole(4), "TAP TO SPEED UP", c_CAPTION.Sized(32))->Owner();
-    SceneObject* banner = signs->m_InFever = PlayOnShow(PopIn(AddBox(i_Bar, "Fever Banner")), "ui/fever");
+    SceneObject* banner = PlayOnShow(PopIn(AddBox(i_Bar, "Fever Banner")), "ui/fever");
+    signs->m_InFever = banner;
     Pulse(AddLabel(banner, "Label", Whole(-22), "FEVER!", c_HEADING.Tinted(theme::c_CREAM)), 1.15f, 0.2f);
     banner->SetActive(false);
 }

@@ -11,7 +11,7 @@ namespace MirvaneSDKSlim {
 
 BOOST_DESCRIBE_STRUCT(GeneralEditor, (),
                       (GooglePlayId, AppStoreId, SetSpecificCulture, CultureName, SeparateBundles, BundleIdentifier,
-                       BundleIdentifierAndroid, GameName, BuildVersion, BuildNumber))
+                       BundleIdentifierAndroid, GameName, WebSite, BuildVersion, BuildNumber))
 BOOST_DESCRIBE_STRUCT(AdsMediationEditor, (),
                       (MediationNetworks, IronSourceAppleID, IronSourceAndroidID, MAXSDKKey, AdMobAppIdAndroid,
                        AdMobAppIdIos, MAXBannerAdUnitIdIOS, MAXInterstitialAdUnitIdIOS, MAXRewardVideoAdUnitIdIOS,

@@ -20,6 +20,7 @@ struct GeneralEditor {
     std::string BundleIdentifier;
     std::string BundleIdentifierAndroid;
     std::string GameName;
+    std::string WebSite;  ///< Scheme and host, without a closing slash. It serves the policy page.
     std::string BuildVersion;
     int BuildNumber = 0;
 
