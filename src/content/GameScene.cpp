@@ -7,6 +7,7 @@
 #include "content/monetisation/Monetisation.h"
 #include "content/screens/Screens.h"
 #include "content/stages/MachineFlow.h"
+#include "content/stages/lines/LineStages.h"
 #include "engine/scene/Scenes.h"
 
 using namespace engine;
@@ -27,6 +28,7 @@ void buildGameScene(SceneObject* i_Root)
 
     // The machines' stages.
     BuildMachineFlow(scene);
+    BuildLineStages(scene);
 
     // The screens. Of two with one sorting order, the later lies on top.
     BuildScreens(scene.Screens);

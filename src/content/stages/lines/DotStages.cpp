@@ -56,7 +56,7 @@ void addHarp(SceneObject* i_Segment)
         const Vec3 middle = c_RIGHT * Segment::TrackX(level.Level());
         const Vec3 reach = c_UP * table.MoveDistance;
         AddStroke(i_Segment, {middle - reach, middle + reach}, {c_HARP_COLOR.WithAlpha(0.16f), 0.015f});
-        for (const Vec3 peg : {middle - reach, middle + reach})
+        for (const Vec3& peg : {middle - reach, middle + reach})
             AddLight(i_Segment, "Peg", Sprite::Load("stages/bead"), 0.09f, art::c_TRAIL_ORDER, level.Color())
                 ->Owner()
                 ->SetLocalPosition(peg);

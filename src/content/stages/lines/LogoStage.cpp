@@ -73,7 +73,7 @@ void BuildLogoStage(const GameScene& i_Scene)
     LayerTable::SetMeet(c_LOGO_LAYER, c_LOGO_LAYER, false);
 
     const std::vector<LogoLoop> loops = LoadLogoLoops();
-    for (const Vec2 side : {Vec2(1, 1), Vec2(-1, 1), Vec2(-1, -1), Vec2(1, -1)}) {
+    for (const Vec2& side : {Vec2(1, 1), Vec2(-1, 1), Vec2(-1, -1), Vec2(1, -1)}) {
         const Vec3 mirror(side.y < 0 ? 180 : 0, side.x < 0 ? 180 : 0, 0);
         SceneObject* segment = AddSegmentObject(frame, Vec3(centre * side, 0), mirror);
         segment->Add<design::Segment>();
