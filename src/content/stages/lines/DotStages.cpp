@@ -85,7 +85,7 @@ void BuildOscillatorStage(const GameScene& i_Scene)
 {
     const StageLook look{"Level 06",
                          {Color::Hex(0x030B26), Color::Hex(0x082552), Color::Hex(0x3D8BFF)},
-                         {{{1.9f, {0, c_HARP_OFFSET}}, {2.9f, Vec2(c_HARP_OFFSET / 2)}, {3.9f}, {3.9f}}}};
+                         {{{1.6f, {0, c_HARP_OFFSET}}, {2.9f, Vec2(c_HARP_OFFSET / 2)}, {3.9f}, {3.9f}}}};
     const StageFrame frame = AddLineStage<Level6>(i_Scene, look, buildOscillator);
     frame.Root->Add<Project::Level6Namespace::ConnectLineController>();
     for (const int quarters : {0, 1, 2, 3}) {

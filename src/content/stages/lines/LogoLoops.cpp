@@ -19,7 +19,7 @@ namespace {
 constexpr float c_WALL_THICKNESS = 0.3f;
 constexpr float c_BODY_RADIUS = 0.1f;
 constexpr float c_CONTACT_SKIN = 0.01f;  ///< Solids touch this far apart.
-constexpr float c_BAKE_SPEED = 0.1f;
+constexpr float c_BAKE_SPEED = 0.025f;
 constexpr float c_STOP_DISTANCE = 0.09f;
 // From the lower left corner: near it, so that mirrored boxes meet in one burst, but where no loop runs into a corner.
 constexpr Vec2 c_START{0.135f, 0.005f};

@@ -16,11 +16,11 @@ namespace {
 namespace design = Project::Level3Namespace;
 
 constexpr int c_LOGO_LAYER = 16;  ///< Does not meet itself: logos pass through each other unpaid.
-constexpr float c_LOGO_SIZE = 0.46f;
+constexpr float c_LOGO_SIZE = 0.54f;
 constexpr float c_LOGO_COLLIDER_RADIUS = 0.02f;
 /// How far the walls' triggers reach into a loop. No bounce at boost speed fits between two physics steps.
 constexpr float c_TRIGGER_DEPTH = 0.15f;
-constexpr float c_BOX_MARGIN = 0.28f;  ///< From the edge of the loops to the box's frame.
+constexpr float c_BOX_MARGIN = 0.3f;  ///< From the edge of the loops to the box's frame.
 constexpr float c_BOX_GAP = 0.08f;
 constexpr int c_GRID_CELLS = 8;
 constexpr Color c_BOX_COLOR = Color::Hex(0x2EC8F0);
@@ -34,7 +34,7 @@ void buildLogo(SceneObject* i_Root)
     line->m_Base = AddLight(i_Root, "Base", Sprite::Load("stages/badge"), c_LOGO_SIZE, art::c_DOT_ORDER);
     line->m_DVD = AddLight(i_Root, "Logo", Sprite::Load("stages/comet"), c_LOGO_SIZE, art::c_DOT_ORDER + 1);
     line->m_GlowAlpha = 0.25f;
-    AddTrail(line, i_Root, 0.22f, 0.6f);
+    AddTrail(line, i_Root, 0.2f, 0.9f);
 
     i_Root->SetLayer(c_LOGO_LAYER);
     i_Root->Add<Rigidbody2D>()->SetKinematic(true);

@@ -49,7 +49,7 @@ void BuildPendulumStage(const GameScene& i_Scene)
     for (const int quarters : {0, 2, 1, 3}) {
         SceneObject* segment = AddTurnedSegment(frame, {0, 0}, 0, quarters);
         segment->Add<Project::Level2Namespace::Segment>();
-        addFan(segment, Level2::m_Parameters().Data, 0.3f);
+        addFan(segment, Level2::m_Parameters().Data, 0.42f);
     }
 }
 
@@ -64,7 +64,7 @@ void BuildRingStage(const GameScene& i_Scene)
     for (const int quarters : {0, 1, 2, 3}) {
         SceneObject* segment = AddTurnedSegment(frame, {0, c_RING_PIVOT_DISTANCE}, 180, quarters);
         segment->Add<Project::Level4Namespace::Segment>();
-        addFan(segment, Level4::m_Parameters().Data, 0.2f);
+        addFan(segment, Level4::m_Parameters().Data, 0.26f);
     }
 }
 
