@@ -86,13 +86,16 @@ void addCompleted(Node i_Screens)
 {
     auto [screen, body] = AddScreen<Screen_LevelCompleted>(i_Screens, "Screen_LevelCompleted", eBackdrop::Dim);
     PlayOnShow(body, "ui/complete");
-    SceneObject* popup = AddPopup(body, {.Title = "COMPLETED!", .Size = {900, 1400}, .Hue = eHue::Green, .CloseName = ""});
+    SceneObject* popup =
+        AddPopup(body, {.Title = "COMPLETED!", .Size = {900, 1400}, .Hue = eHue::Green, .CloseName = ""});
     Place(popup, Middle(0, -110, 900, 1400));
     AddShowpiece(popup, "Trophy", Top(0, -350, 260), "icons/trophy");
     screen->m_LevelNumber = {addLevelNumber(popup)};
-    AddCaption(popup, "Reward", Band(Top, -550, 110, 80), {"icons/cash", "", c_AMOUNT, "Icon", "Normal Amount to Receive"});
+    AddCaption(popup, "Reward", Band(Top, -550, 110, 80),
+               {"icons/cash", "", c_AMOUNT, "Icon", "Normal Amount to Receive"});
     // The HUD shows no cash inside a machine.
-    addRewardChoice(popup, AddCounter(body, "Reward Counter", TopLeft(185, -196, 310, 84), sdk::eCollectableType::Cash));
+    addRewardChoice(popup,
+                    AddCounter(body, "Reward Counter", TopLeft(185, -196, 310, 84), sdk::eCollectableType::Cash));
     screen->m_Confetti = {AddConfetti(body, "Left Confetti", BottomLeft(0, 300, 0), 22),
                           AddConfetti(body, "Right Confetti", BottomRight(0, 300, 0), -22)};
 }
@@ -108,7 +111,8 @@ void addFailed(Node i_Screens)
 
 void addRevive(Node i_Screens)
 {
-    auto [screen, body] = AddScreen<Screen_LevelFailedwithRevive>(i_Screens, "Screen_LevelFailedwithRevive", eBackdrop::Dim);
+    auto [screen, body] =
+        AddScreen<Screen_LevelFailedwithRevive>(i_Screens, "Screen_LevelFailedwithRevive", eBackdrop::Dim);
     SceneObject* popup = AddPopup(body, {.Title = "KEEP GOING?", .Size = {860, 1120}, .CloseName = ""});
     screen->m_LevelNumber = {addLevelNumber(popup)};
     constexpr Box c_CLOCK = Top(0, -460, 420);
@@ -118,7 +122,8 @@ void addRevive(Node i_Screens)
     punch->InitialScale = Vec3(1.3f);
     punch->FinalScale = c_ONE;
     punch->Duration = 0.25f;
-    AddButton<sdk::ExtendedButton_RV>(popup, "Revive Button", Bottom(0, 300, 600, 160), {eHue::Blue, "REVIVE", "icons/video"});
+    AddButton<sdk::ExtendedButton_RV>(popup, "Revive Button", Bottom(0, 300, 600, 160),
+                                      {eHue::Blue, "REVIVE", "icons/video"});
     AddTextButton<sdk::ExtendedButton_FadeAnim>(popup, "No Thanks Button", Bottom(0, 140, 420, 120), "No, thanks");
 }
 

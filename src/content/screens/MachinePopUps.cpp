@@ -56,14 +56,18 @@ void addBoostConfirmation(Node i_Screens)
 
     const Box choice = Bottom(0, 180, 620, 160);
     screen->m_UseFreeButton = AddButton(popup, "Free Button", choice, {eHue::Green, "FREE"});
-    screen->m_UseTicketButton = AddButton(popup, "Ticket Button", choice, {eHue::Orange, "USE TICKET", "icons/ad_ticket"});
-    screen->m_WatchRVButton = AddButton<sdk::ExtendedButton_RV>(popup, "Watch Button", choice, {eHue::Blue, "WATCH AD", "icons/video"});
+    screen->m_UseTicketButton =
+        AddButton(popup, "Ticket Button", choice, {eHue::Orange, "USE TICKET", "icons/ad_ticket"});
+    screen->m_WatchRVButton =
+        AddButton<sdk::ExtendedButton_RV>(popup, "Watch Button", choice, {eHue::Blue, "WATCH AD", "icons/video"});
 }
 
 void addUpgradeTutorial(Node i_Screens)
 {
-    SceneObject* body = AddScreen<Screen_MachineUpgradeTutorial>(i_Screens, "Screen_MachineUpgradeTutorial", eBackdrop::Dim).Body;
-    SceneObject* popup = AddPopup(body, {.Title = "UPGRADES", .Size = {940, 1000}, .Hue = eHue::Orange, .CloseName = ""});
+    SceneObject* body =
+        AddScreen<Screen_MachineUpgradeTutorial>(i_Screens, "Screen_MachineUpgradeTutorial", eBackdrop::Dim).Body;
+    SceneObject* popup =
+        AddPopup(body, {.Title = "UPGRADES", .Size = {940, 1000}, .Hue = eHue::Orange, .CloseName = ""});
     const Node steps = AddWell(popup, "Steps", Band(Top, -320, 320, 60));
     const auto addStep = [&](float i_X, std::string_view i_Icon, std::string_view i_Caption) {
         Bob(AddIcon(steps, "Picture", Middle(i_X, 26, 180), i_Icon), {0, 10});
@@ -75,7 +79,8 @@ void addUpgradeTutorial(Node i_Screens)
     for (const float x : {-140.f, 140.f})
         AddIcon(steps, "Arrow", Middle(x, 30, 64), "icons/arrow_right");
     AddLabel(popup, "Note", Band(Top, -610, 200, 90),
-             "Convert your coins to upgrade this machine. Each level pays one more coupon for every play in the hall.", c_BODY);
+             "Convert your coins to upgrade this machine. Each level pays one more coupon for every play in the hall.",
+             c_BODY);
     AddButton(popup, "Close Button", Bottom(0, 170, 520, 150), {eHue::Green, "GOT IT"});
 }
 

@@ -13,7 +13,8 @@ namespace {
 
 void addIris(Node i_Screens)
 {
-    Screen_EnterMachine* screen = AddScreen<Screen_EnterMachine>(i_Screens, "Screen_EnterMachine", eBackdrop::None).Screen;
+    Screen_EnterMachine* screen =
+        AddScreen<Screen_EnterMachine>(i_Screens, "Screen_EnterMachine", eBackdrop::None).Screen;
     screen->DefaultAnimateOnOpen = screen->DefaultAnimateOnClose = false;
     screen->Owner()->Add<Canvas>(eDrawSpace::Overlay, order::c_TRANSITION);
 

@@ -38,8 +38,10 @@ void AddSettingsScreen(Node i_Screens)
     AddButton(rows, "Restore Purchase Button", c_ROW, {eHue::Violet, "RESTORE PURCHASES"});
 
     constexpr TextStyle c_LINK = c_LABEL.Sized(46).Tinted(theme::c_CYAN);
-    screen->m_PrivacyButton = AddTextButton(popup, "Privacy Button", Bottom(-190, 145, 360, 120), "Privacy Policy", c_LINK);
-    screen->m_TermsOfUseButton = AddTextButton(popup, "Terms Button", Bottom(190, 145, 360, 120), "Terms of Use", c_LINK);
+    screen->m_PrivacyButton =
+        AddTextButton(popup, "Privacy Button", Bottom(-190, 145, 360, 120), "Privacy Policy", c_LINK);
+    screen->m_TermsOfUseButton =
+        AddTextButton(popup, "Terms Button", Bottom(190, 145, 360, 120), "Terms of Use", c_LINK);
 }
 
 }  // namespace content

@@ -43,7 +43,8 @@ void addExit(SceneObject* i_Stages)
 
     SceneObject* hint = area->Add<ExitHint>()->m_Hint = AddBox(area, "Exit Hint");
     AddHand(hint, "Hand", TopRight(-100, -120, 130));
-    AddLabel(hint, "Note", Band(Bottom, 380, 150, 120), "Your lines are saved.\nHead back to the hall!", c_BODY.Sized(56));
+    AddLabel(hint, "Note", Band(Bottom, 380, 150, 120), "Your lines are saved.\nHead back to the hall!",
+             c_BODY.Sized(56));
     hint->SetActive(false);
 }
 
@@ -62,7 +63,8 @@ void AddPlayMeBubble(Node i_Parent)
     SceneObject* bubble = i_Parent->AddChild("Play Me");
     bubble->Add<ArcadeMachinePlayMeController>();
     SceneObject* canvas = AddWorldCanvas(bubble, "Canvas", c_SIZE);
-    const Node picture = Bob(AddImage(canvas, "Bubble", Middle(0, c_SIZE.y / 2, c_SIZE.x, c_SIZE.y), "ui/bubble"), {0, 10}, 0.5f);
+    const Node picture =
+        Bob(AddImage(canvas, "Bubble", Middle(0, c_SIZE.y / 2, c_SIZE.x, c_SIZE.y), "ui/bubble"), {0, 10}, 0.5f);
     AddLabel(picture, "Label", Inset(24, 44, 24, 18), "PLAY\nME!", c_LABEL.Tinted(theme::c_PINK).Inked(c_CLEAR));
 }
 

@@ -48,7 +48,8 @@ void LevelManager::switchToLevel(int i_LevelNumber, bool i_IsForceStart)
 {
     Level* level = findLevel(i_LevelNumber);
     if (!level)
-        return Log::Error("LevelManager: machine {} has no stage: name one of the scene's in Levels.Levels", i_LevelNumber);
+        return Log::Error("LevelManager: machine {} has no stage: name one of the scene's in Levels.Levels",
+                          i_LevelNumber);
 
     OnLevelSwitched(i_LevelNumber, true);
     sdk::StorageManager::Instance()->SetCurrentLevel(i_LevelNumber + 1);

@@ -25,7 +25,8 @@ void BuildLineStages(const GameScene& i_Scene)
     BuildRingStage(i_Scene);
     BuildDiameterStage(i_Scene);
     BuildOscillatorStage(i_Scene);
-    i_Scene.DefinePool(ePoolType::Level3ConnectLine, {"Chain Link", buildLink<Project::Level3Namespace::ConnectLine>}, 0);
+    i_Scene.DefinePool(ePoolType::Level3ConnectLine, {"Chain Link", buildLink<Project::Level3Namespace::ConnectLine>},
+                       0);
     i_Scene.DefinePool(ePoolType::Level4ConnectLine, {"Ring Link", buildLink<Project::RingConnectLine>}, 0);
 }
 

@@ -77,7 +77,8 @@ LogoLoop BakeLogoLoop(Runtime& io_Runtime, int i_Level)
 {
     const LogoTable& table = Level3::m_Parameters().Data;
     PathCreator* creator = nullptr;
-    SceneObject* box = Template("Box", [&](SceneObject* i_Root) { creator = addPathCreator(i_Root, table); }).Instantiate();
+    SceneObject* box =
+        Template("Box", [&](SceneObject* i_Root) { creator = addPathCreator(i_Root, table); }).Instantiate();
     creator->m_Level = i_Level;
     creator->launch();
 

@@ -4,7 +4,8 @@
 
 enum class eGamePhase;
 
-/// Keeps each machine's upgrade level, and its progression towards the next. The current machine is the one last entered.
+/// Keeps each machine's upgrade level, and its progression towards the next. The current machine is the one last
+/// entered.
 class MachineUpgradeManager final : public sdk::Singleton<MachineUpgradeManager> {
 public:
     /// Raised just before a unit of progression is counted.

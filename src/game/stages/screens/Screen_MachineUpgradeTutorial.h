@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/presentation/FindReference.h"
 #include "framework/core/screens/MenuScreenBase.h"
+#include "framework/presentation/FindReference.h"
 #include "framework/presentation/buttons/ExtendedButton.h"
 
 /// Explains what converting a stage's coins does for its machine. Its one button closes it.

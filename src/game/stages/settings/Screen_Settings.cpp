@@ -16,7 +16,8 @@ namespace {
 
 void openPolicy(const char* i_Fragment)
 {
-    Services::Get<platform::AddressOpener>().Open(sdk::GameSettings::Instance()->General.WebSite + "/policy" + i_Fragment);
+    Services::Get<platform::AddressOpener>().Open(sdk::GameSettings::Instance()->General.WebSite + "/policy" +
+                                                  i_Fragment);
 }
 
 }  // namespace
@@ -45,7 +46,8 @@ void Screen_Settings::StartHook()
     };
     setUp(0, "MUSIC", !sound->IsMusicMuted(), {sound, [sound](bool i_IsOn) { sound->SetMusicMute(!i_IsOn); }});
     setUp(1, "SFX", !sound->IsSFXMuted(), {sound, [sound](bool i_IsOn) { sound->SetSFXMute(!i_IsOn); }});
-    setUp(2, "HAPTICS", storage->IsVibrationOn(), {storage, [storage](bool i_IsOn) { storage->IsVibrationOn.Set(i_IsOn); }});
+    setUp(2, "HAPTICS", storage->IsVibrationOn(),
+          {storage, [storage](bool i_IsOn) { storage->IsVibrationOn.Set(i_IsOn); }});
 }
 
 void Screen_Settings::EnableHook()
