@@ -13,13 +13,14 @@ using namespace engine;
 namespace content {
 namespace {
 
-constexpr float c_PAD_METRES = 1.7f;
+constexpr float c_PAD_METRES = 1.55f;
 constexpr float c_MARK_UNITS = 200;
 /// Over the rugs, under the blob shadows' top.
 constexpr float c_MARK_HEIGHT = 0.045f;
 constexpr int c_MARK_ORDER = -10;
-/// Clear of the player's head on the screen, and above all furniture.
-constexpr float c_SIGN_HEIGHT = 2.9f;
+/// From the pad, in the camera's axes: clear of the player on the screen, and nearer than the heads around it.
+constexpr Vec3 c_SIGN_BELOW{0, -1.15f, -3};
+constexpr Vec3 c_SIGN_ABOVE{0, 1.75f, -2};
 constexpr float c_SIGN_METRES_A_UNIT = 0.0066f;
 constexpr float c_NEAR_RADIUS = 1.35f;
 constexpr float c_STEP_RADIUS = 0.5f;
@@ -48,7 +49,8 @@ void addMark(ActivatePanel* io_Pad, const PadLook& i_Look)
 
 void addPanel(ActivatePanel* io_Pad, const PadLook& i_Look, const CameraPlan& i_Camera)
 {
-    SceneObject* sign = AddSign(io_Pad->Owner(), OnFloor(i_Look.At, c_SIGN_HEIGHT), i_Camera);
+    const Vec3 offset = i_Camera.Rotation() * (i_Look.IsSignAbove ? c_SIGN_ABOVE : c_SIGN_BELOW);
+    SceneObject* sign = AddSign(io_Pad->Owner(), OnFloor(i_Look.At) + offset, i_Camera);
     Image* card = AddCard(sign, "Panel", Cell(140, 140), i_Look.Hue);
     card->m_BorderScale = 0.7f;
     io_Pad->m_Panel = card->Rectangle();

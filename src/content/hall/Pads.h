@@ -16,7 +16,8 @@ struct PadLook {
     std::string_view Preview;
     std::string_view Label;
     std::string_view Caption;
-    float Scale = 1;  ///< Of the mark on the floor.
+    float Scale = 1;           ///< Of the mark on the floor.
+    bool IsSignAbove = false;  ///< On the screen; for a pad that has its furniture in front of it.
 };
 
 /// A canvas at that point of the world that squarely faces the hall's camera.

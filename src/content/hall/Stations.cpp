@@ -73,7 +73,7 @@ void addMachine(SceneObject* i_Item, SceneObject* i_Unlocked, const UnlockPlan& 
     const std::string icon = iconOf(i_Plan);
     const PadLook look{i_Plan.Pad, eHue::Pink, theme::c_PINK, "icons/play", icon, "", "Step in to play"};
     const auto* pad = AddPad<ArcadeMachinePanel>(i_Unlocked, "Pad", look, i_Camera);
-    Image* income = AddPill(pad->m_Panel->Owner()->Parent(), "Income Panel", Middle(0, 98, 170, 64));
+    Image* income = AddPill(pad->m_Panel->Owner()->Parent(), "Income Panel", Middle(0, -92, 170, 64));
     income->Owner()->SetLocalScale(Vec3(hall::Tuning().ArcadeMachine.SimplifiedIncomeScale));
     SceneObject* bubblePoint = i_Unlocked->AddChild("Bubble Point", c_UP * c_BUBBLE_HEIGHT);
     bubblePoint->SetRotation(i_Camera.Rotation());
@@ -121,8 +121,8 @@ void addOffer(SceneObject* i_Item, const UnlockPlan& i_Plan, const HallLayout& i
     auto* pad = AddPad<UnlockPanel>(
         root, "Unlock Panel",
         {i_Plan.BuyPad, eHue::Green, theme::c_GREEN, "icons/cash", icon, label, "Stand to unlock"}, i_Layout.Camera);
-    // Over the sign, since the player hides the floor while paying.
-    Image* price = AddPill(pad->m_Panel->Owner()->Parent(), "Price Panel", Middle(0, 106, 240, 84));
+    // On the sign, since the player hides the floor while paying.
+    Image* price = AddPill(pad->m_Panel->Owner()->Parent(), "Price Panel", Middle(0, -100, 240, 84));
     pad->m_Price = AddAmount(price, "Price", Whole(6), sdk::eCollectableType::Cash, "", c_LABEL.Sized(62));
 }
 
@@ -135,7 +135,8 @@ TokenCounter* AddCounter(SceneObject* i_Parent, const HallLayout& i_Layout)
     auto* counter = object->Add<TokenCounter>();
     counter->m_TokensPoint = AddLook(object, plan, plan.Animation)->FindDescendant("Tokens Point");
     AddPad<TokenCounterPanel>(
-        object, "Pad", {plan.Pad, eHue::Blue, theme::c_CYAN, "icons/token", "icons/token", "Tokens", "Serve the line"},
+        object, "Pad",
+        {plan.Pad, eHue::Blue, theme::c_CYAN, "icons/token", "icons/token", "Tokens", "Serve the line", 1, true},
         i_Layout.Camera);
     addQueue(object, plan);
     return counter;
