@@ -101,8 +101,8 @@ void LineStage::incomeClicked()
 void LineStage::spawnLine(bool i_IsAnnounced)
 {
     const auto segmentAfter = [this](int i_Lines) { return std::min(i_Lines / LineLevelCount(), c_SEGMENT_COUNT - 1); };
-    const int view = segmentAfter(m_Design.SpawnsBeforeCounting ? LineAmount() : LineAmount() - 1);
-    m_CameraSwitcher->SwitchCamera(static_cast<CameraSwitcher::eCameraState>(view));
+    m_SegmentCount = segmentAfter(m_Design.SpawnsBeforeCounting ? LineAmount() : LineAmount() - 1);
+    m_CameraSwitcher->SwitchCamera(static_cast<CameraSwitcher::eCameraState>(m_SegmentCount));
 
     LineBase* line = m_Segments[segmentAfter(m_LineAmount())]->SpawnLine();
     m_Lines.emplace_back(line);

@@ -18,6 +18,7 @@ public:
     static constexpr int c_SEGMENT_COUNT = 4;
 
     engine::Ref<FeverController> m_FeverController;
+    int m_InitialMoneyAmount = 10;  ///< Not read: a stage's first line is free.
 
     /// The lines stored for the current machine.
     static int LineAmount();
@@ -32,6 +33,8 @@ public:
     const std::vector<engine::Ref<LineBase>>& Lines() const { return m_Lines; }
     /// Seconds since the last rebuild, sped up by the fever meter.
     float Time() const { return m_Time; }
+    /// Only a design with a wrapped clock has one.
+    float GlobalTime() const { return 0; }
 
 protected:
     explicit LineStage(const LineDesign& i_Design) : m_Design(i_Design) {}
@@ -62,6 +65,8 @@ private:
 
     void spawnLine(bool i_IsAnnounced);
     void announceIncome() { m_Design.Channels.OnTotalIncomeChanged(m_TotalIncome()); }
+    /// Each purchase is stored as it is made, which leaves nothing to do here.
+    void save() {}
     void startUpdateGlobalTime();
     engine::Routine updateGlobalTime();
 
@@ -71,6 +76,7 @@ private:
     engine::Ref<CameraSwitcher> m_CameraSwitcher;
     engine::RoutineHandle m_TimeCoroutine;
     float m_Time = 0;
+    int m_SegmentCount = 0;  ///< The camera's view, from 0.
 };
 
 /// The class-wide side of a design. `Stage` gives its `c_DESIGN`, and its tuning group as `m_Parameters()`.
