@@ -1,5 +1,6 @@
 #include "content/stages/lines/LineStages.h"
 #include "content/stages/lines/LogoLoops.h"
+#include "engine/animation/Animator.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "framework/core/flow/GameManager.h"
@@ -163,6 +164,26 @@ TEST_F(LineStageTest, IncomeRoundsHalvesToEvenAndIsAnnouncedWithAPurchase)
     EXPECT_EQ(total, 2 + 5 + 8);
     Level2::c_DESIGN.OnIncomePurchase();
     EXPECT_EQ(total, 4 + 10 + 16);
+}
+
+TEST_F(LineStageTest, TheViewWidensWithEachSegment)
+{
+    const auto view = [this] {
+        Wait(2);
+        return m_Stage->GetInChildren<Animator>()->State();
+    };
+    for (const auto& [design, viewOfAFullSegment] : {std::pair{c_PENDULUMS, "State1"}, {c_RINGS, "State2"}}) {
+        Enter(design, 10);
+        EXPECT_EQ(view(), viewOfAFullSegment);
+        design.Rules->OnLinePurchase();
+        EXPECT_EQ(view(), "State2");
+        Enter(design, 40);
+        EXPECT_EQ(view(), "State4");
+        Enter(design, 8);
+        design.Rules->OnLinePurchase();
+        design.Rules->OnLinePurchase();
+        EXPECT_EQ(view(), "State1");
+    }
 }
 
 TEST_F(LineStageTest, APendulumStartsAtOneEndAndPaysAtTheOther)
