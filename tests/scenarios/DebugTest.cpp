@@ -4,6 +4,8 @@
 #include "engine/media/VideoPlayer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Services.h"
+#include "framework/core/flow/GameManager.h"
+#include "framework/core/storage/StorageManager.h"
 #include "platform/device/LocalDevice.h"
 #include "services/monetisation/ads/AdsManager.h"
 #include "support/Scenario.h"
@@ -14,17 +16,9 @@ using namespace engine;
 
 namespace {
 
-app::Options optionsOf(bool i_IsDevelopment, bool i_IsSwitchOn)
-{
-    app::Options options;
-    options.IsDevelopment = i_IsDevelopment;
-    options.ForcesDebugMode = i_IsSwitchOn;
-    return options;
-}
-
 class Debug : public Scenario {
 protected:
-    Debug() : Scenario(optionsOf(true, true)) { Do("set IsFirstLaunch 0"); }
+    Debug() : Scenario(DebugRun()) { Do("set IsFirstLaunch 0"); }
 
     void Tap(const std::string& i_Name, int i_Times = 1)
     {
@@ -39,11 +33,68 @@ protected:
 TEST(DebugGate, OnlyADevelopmentBuildWithTheSwitchOnHasAnyOfTheTools)
 {
     for (const auto& [isDevelopment, isSwitchOn] : {std::pair{false, true}, {true, false}, {true, true}}) {
-        driver::Driver game(optionsOf(isDevelopment, isSwitchOn));
+        app::Options options;
+        options.IsDevelopment = isDevelopment;
+        options.ForcesDebugMode = isSwitchOn;
+        driver::Driver game(options);
         game.RunScript("start");
         for (const char* tool :
              {"Game Loop Buttons", "Currency Panel", "Frame Rate", "Ads Test", "Mediation Tester", "Tool Menu"})
             EXPECT_EQ(driver::FindObject(tool) != nullptr, isDevelopment && isSwitchOn) << tool;
+    }
+}
+
+class DebugStrip : public Debug {
+protected:
+    /// In the second machine, playing, with the commands folded out.
+    DebugStrip()
+    {
+        Do("set UnlockedAmount 2\nset TutorialStep 4\nplay hall\nwait 18\nwalk Machine 1/Unlocked Root/Pad\nwait 4");
+        Tap("Tap To Start Button");
+        Tap("Strip Button");
+    }
+
+    static sdk::eGameState State() { return sdk::GameManager::Instance()->GameState; }
+};
+
+TEST_F(DebugStrip, BothFailureScreensAndTheWinCanBeReachedAndLeft)
+{
+    using enum sdk::eGameState;
+    Tap("Commands/FailedWithRevive");
+    EXPECT_FALSE(Shows("Strip Button"));
+    Do("tap Revive Button\nwait 3.2\ntap Test Ad/Close Button\nwait 1");
+    EXPECT_EQ(State(), Playing);
+
+    Tap("Commands/FailedWithRevive");
+    Do("wait 4\ntap No Thanks Button\nwait 1");
+    EXPECT_EQ(State(), Idle);
+
+    Tap("Commands/Failed");
+    EXPECT_EQ(State(), GameOver);
+    Tap("Tap To Restart");
+    EXPECT_EQ(State(), Idle);
+
+    Tap("Commands/Complete");
+    EXPECT_TRUE(Shows("Screen_LevelCompleted"));
+    Do("wait 4\ntap Later Button\nwait 1\ntap No Thanks Button\nwait 4");
+    EXPECT_FALSE(Shows("Screen_LevelCompleted"));
+    Do("play hall");
+}
+
+TEST_F(DebugStrip, TheOtherCommandsStepTheLevelNumberAndReset)
+{
+    std::string resets;
+    sdk::GameManager::OnGameReset.Add([&] { resets += 'g'; });
+    sdk::GameManager::OnLevelReset.Add([&] { resets += 'l'; });
+    const std::tuple<std::string, int, std::string> presses[] = {{"ResetLevel", 2, "l"},
+                                                                 {"ResetGame", 2, "g"},
+                                                                 {"PrevLevel", 1, "g"},
+                                                                 {"PrevLevel", 1, "g"},
+                                                                 {"NextLevel", 2, "g"}};
+    for (const auto& [command, level, reset] : presses) {
+        Tap("Commands/" + command);
+        EXPECT_EQ(sdk::StorageManager::Instance()->CurrentLevel(), level) << command;
+        EXPECT_EQ(std::exchange(resets, {}), reset) << command;
     }
 }
 

@@ -4,6 +4,14 @@
 
 #include <gtest/gtest.h>
 
+/// What `drive --debug` starts.
+inline app::Options DebugRun()
+{
+    app::Options options;
+    options.IsDevelopment = options.ForcesDebugMode = true;
+    return options;
+}
+
 /// The real game on a fresh folder. A scenario fails on a failed command and on any exception in the game.
 /// Name the suite of one that plays for many minutes Long...: the sanitizer run leaves those out.
 class Scenario : public testing::Test {

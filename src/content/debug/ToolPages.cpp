@@ -1,6 +1,7 @@
 #include "content/debug/ToolPages.h"
 
 #include "content/debug/DebugWidgets.h"
+#include "content/screens/FeverDebug.h"
 #include "engine/media/VideoPlayer.h"
 #include "engine/ui/Shapes.h"
 #include "tools/debug/device/HapticsDemo.h"
@@ -62,6 +63,11 @@ void fillVideoTest(DebugWindow& io_Window)
                            {"Open Folder", {Violet, "Open Folder"}, {test, &VideoAdPlayerChunks::OpenPersistentPath}}});
 }
 
+void fillFever(DebugWindow& io_Window)
+{
+    AddFeverDebug(io_Window.Panel(), io_Window.Next(420));
+}
+
 /// A window that is built when it is opened and destroyed when it is closed.
 struct Page {
     const char* Name;
@@ -74,6 +80,7 @@ constexpr Page k_Pages[] = {
     {"Haptics", "HAPTICS", "icons/vibration", fillHaptics},
     {"Crash Tests", "CRASH TESTS", "icons/warning", fillCrashTests},
     {"Video Test", "VIDEO TEST", "icons/video", fillVideoTest},
+    {"Fever Tuning", "FEVER", "icons/fever", fillFever},
 };
 
 void open(const Page& i_Page, SceneObject* i_Canvas)
