@@ -11,11 +11,25 @@ class Json;
 
 namespace MirvaneSDKSlim {
 
+class AnalyticsManager;
+class RemoteSettingsManager;
+
+inline namespace Rendering {
+BOOST_DEFINE_ENUM_CLASS(eRenderingPipeline, BuiltIn, URP)
+}
+
 struct GeneralEditor {
     std::string GooglePlayId;
     std::string AppStoreId;
     bool SetSpecificCulture = true;
     std::string CultureName = "en-US";
+
+    // For the authoring tools.
+    bool IsInit = false;
+    bool m_IsAdsEnabled = false;  ///< As AdsStatus last saw it.
+    std::string Icon;             ///< Sprites, by name.
+    std::string SplashImage;
+    bool UpdateSplash = true;
     bool SeparateBundles = false;
     std::string BundleIdentifier;
     std::string BundleIdentifierAndroid;
@@ -23,12 +37,23 @@ struct GeneralEditor {
     std::string WebSite;  ///< Scheme and host, without a closing slash. It serves the policy page.
     std::string BuildVersion;
     int BuildNumber = 0;
+    bool IsBuildIOS = false;
+    bool IsBuildAndroid = false;
+    eRenderingPipeline m_RenderingPipeline = eRenderingPipeline::BuiltIn;
+    bool EnforceQualitySettings = true;
 
     const std::string& GetBundleIdentifierAndroid() const
     {
         return SeparateBundles ? BundleIdentifierAndroid : BundleIdentifier;
     }
+    eRenderingPipeline RenderingPipeline() const { return m_RenderingPipeline; }
+    void SetRenderingPipeline(eRenderingPipeline i_Value) { m_RenderingPipeline = i_Value; }
+    /// One line with all the ad switches.
+    std::string AdsStatus();
+    std::string CurrentSimulateDevice() const;
     void OpenAppStoreURL() const;
+    /// Writes the bundle identifier and the ad keys into the Android manifest.
+    void UpdatePackageInManifest() const;
     void Check(const engine::Json& i_Json) const;
 };
 
@@ -64,7 +89,30 @@ struct AdsMediationEditor {
     void SetIsIronSourceEnabled(bool) { MediationNetworks = eMediationNetworks::ironSource; }
     void SetIsMAXEnabled(bool) { MediationNetworks = eMediationNetworks::MAX; }
     void SetIsQuellinEnabled(bool) { MediationNetworks = eMediationNetworks::QUELLIN; }
+
+    // To and from the Android manifest. An empty entry there replaces nothing here.
+    void FetchMAXSDKKeyFromManifest();
+    void SetMAXSDKKeyOnManifest() const;
+    void FetchAdMobAppIdOnManifest();
+    void SetAdMobAppIdOnManifest() const;
+    void RemoveMAXNetworkSecurityConfig() const;
+    void AddMAXNetworkSecurityConfig() const {}
+    void Load() {}
 };
+
+// These two show references of the managers root.
+struct RemoteSettingsEditor {
+    sdk::RemoteSettingsManager* RemoteSettingsManager() const;
+    void SetRemoteSettingsManager(sdk::RemoteSettingsManager* i_Manager);
+};
+
+struct AnalyticsEditor {
+    sdk::AnalyticsManager* AnalyticsManager() const;
+    void SetAnalyticsManager(sdk::AnalyticsManager* i_Manager);
+};
+
+struct ScreenshotsEditor {};
+struct SyncEditor {};
 
 enum class ePopupMode { LevelLoad = 1, LevelComplete = 2 };
 
@@ -108,10 +156,15 @@ struct GameSettings : SingletonSettile<GameSettings> {
     static constexpr std::string_view k_Asset = "config/GameSettings.json";
 
     GeneralEditor General;
+    ScreenshotsEditor Screenshots;
     AdsMediationEditor AdsMediation;
+    RemoteSettingsEditor RemoteSettings;
+    AnalyticsEditor Analytics;
     RateUsEditor RateUs;
     ShortcutsEditor Shortcuts;
+    SyncEditor Sync;
 
+    void OnFocus() {}
     /// Reads the asset over the defaults. Throws DataError.
     void Load();
 };

@@ -6,6 +6,7 @@
 #include "framework/presentation/animators/Animators.h"
 #include "framework/presentation/collectables/CollectableUI.h"
 #include "game/hall/config/GameConfig.h"
+#include "tools/helpers/ObjectExtensions.h"
 
 namespace MirvaneSDKSlim {
 
@@ -53,7 +54,8 @@ void CollectableUpdater::collectableValueChanged(eCollectableType i_CollectableT
     SetCollectableValue(i_ResultAmount, record.IsPunchIconScale);
     if (!record.isShowIncrease() || i_EarnAmount <= 0)
         return;
-    StopRoutine(m_RecieveCoroutine);
+    if (ObjectExtensions::HasValue(m_RecieveCoroutine))
+        StopRoutine(m_RecieveCoroutine);
     m_RecieveCoroutine =
         StartRoutine(receiveCoroutine(m_IsOverrideAnimData ? m_OverrideAnimData : record, i_EarnAmount));
 }

@@ -4,6 +4,7 @@
 #include "framework/core/flow/GameManager.h"
 #include "framework/core/input/InputManager.h"
 #include "game/hall/config/GameConfig.h"
+#include "tools/helpers/KeltoTransformExtensions.h"
 
 using namespace engine;
 
@@ -42,7 +43,8 @@ void CameraManager::onTouchZoomDelta(float i_DeltaZoom)
     const CameraVariablesEditor& tuning = GameConfig::Instance()->Camera;
     if (tuning.HasZoom(sdk::eCameraZoomType::Dolly)) {
         const Vec3 place = m_Dolly->LocalPosition();
-        m_Dolly->SetLocalPosition({place.x, place.y, zoomed(place.z, tuning.ZoomDolly, i_DeltaZoom)});
+        const float depth = zoomed(place.z, tuning.ZoomDolly, i_DeltaZoom);
+ m_Dolly->SetLocalPosition(KeltoTransformExtensions::SetPositionZ(place, depth));
     }
     if (tuning.HasZoom(sdk::eCameraZoomType::Ortho))
         m_MainCamera->SetOrthographicSize(zoomed(m_MainCamera->OrthographicSize(), tuning.ZoomOrtho, i_DeltaZoom));

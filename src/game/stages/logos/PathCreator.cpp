@@ -4,6 +4,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "game/stages/logos/Level3.h"
 #include "game/stages/logos/SplinePath.h"
+#include "tools/helpers/xml/Clone.h"
 
 using namespace engine;
 
@@ -28,7 +29,7 @@ void PathCreator::stop()
 {
     m_MoveDirection = c_ZERO;
     m_Body->SetVelocity({});
-    m_Splines.at(m_Level)->SetWorldPoints(m_Points);
+    m_Splines.at(m_Level)->SetWorldPoints(*ObjectExtensions::Clone<std::vector<Vec3>>(m_Points));
 }
 
 void PathCreator::PhysicsStepHook()
