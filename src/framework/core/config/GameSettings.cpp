@@ -11,7 +11,8 @@ namespace MirvaneSDKSlim {
 
 BOOST_DESCRIBE_STRUCT(GeneralEditor, (),
                       (GooglePlayId, AppStoreId, SetSpecificCulture, CultureName, SeparateBundles, BundleIdentifier,
-                       BundleIdentifierAndroid, GameName, WebSite, BuildVersion, BuildNumber, IsInit, Icon, SplashImage, UpdateSplash, IsBuildIOS, IsBuildAndroid, m_RenderingPipeline, EnforceQualitySettings))
+                       BundleIdentifierAndroid, GameName, WebSite, BuildVersion, BuildNumber, IsInit, Icon, SplashImage,
+                       UpdateSplash, IsBuildIOS, IsBuildAndroid, m_RenderingPipeline, EnforceQualitySettings))
 BOOST_DESCRIBE_STRUCT(AdsMediationEditor, (),
                       (MediationNetworks, IronSourceAppleID, IronSourceAndroidID, MAXSDKKey, AdMobAppIdAndroid,
                        AdMobAppIdIos, MAXBannerAdUnitIdIOS, MAXInterstitialAdUnitIdIOS, MAXRewardVideoAdUnitIdIOS,

@@ -44,7 +44,7 @@ void CameraManager::onTouchZoomDelta(float i_DeltaZoom)
     if (tuning.HasZoom(sdk::eCameraZoomType::Dolly)) {
         const Vec3 place = m_Dolly->LocalPosition();
         const float depth = zoomed(place.z, tuning.ZoomDolly, i_DeltaZoom);
- m_Dolly->SetLocalPosition(KeltoTransformExtensions::SetPositionZ(place, depth));
+        m_Dolly->SetLocalPosition(KeltoTransformExtensions::SetPositionZ(place, depth));
     }
     if (tuning.HasZoom(sdk::eCameraZoomType::Ortho))
         m_MainCamera->SetOrthographicSize(zoomed(m_MainCamera->OrthographicSize(), tuning.ZoomOrtho, i_DeltaZoom));

@@ -5,6 +5,7 @@
 #include "game/hall/config/GameConfig.h"
 #include "game/stages/screens/ScreenServices.h"
 #include "services/monetisation/rewarded/ExtendedButton_RV.h"
+#include "tools/helpers/StringExtensions.h"
 
 using namespace engine;
 
@@ -41,8 +42,8 @@ void Screen_BoostConfirmation::updateState(eState i_State)
     m_CloseButton->Owner()->SetActive(i_State != eState::Free);
 
     const BoostParameters& tuning = GameConfig::Instance()->GamePlay.Boost;
-    m_SpeedDuration->SetText(Format(k_SpeedTextFormat, tuning.SpeedBoostDuration()));
-    m_IncomeDuration->SetText(Format(k_IncomeTextFormat, tuning.IncomeBoostDuration()));
+    m_SpeedDuration->SetText(StringExtensions::Formatted(k_SpeedTextFormat, tuning.SpeedBoostDuration()));
+    m_IncomeDuration->SetText(StringExtensions::Formatted(k_IncomeTextFormat, tuning.IncomeBoostDuration()));
     m_SpeedValue->SetText(Format("x{0}", tuning.SpeedBoostValue()));
     m_IncomeValue->SetText(Format("x{0}", tuning.IncomeBoostValue()));
 }
