@@ -8,6 +8,8 @@
 #include "content/screens/Screens.h"
 #include "content/stages/MachineFlow.h"
 #include "content/stages/lines/LineStages.h"
+#include "content/stages/shop/StageShops.h"
+#include "content/stages/squads/SquadsStage.h"
 #include "engine/scene/Scenes.h"
 
 using namespace engine;
@@ -28,9 +30,11 @@ void buildGameScene(SceneObject* i_Root)
 
     // The machines' stages.
     BuildMachineFlow(scene);
+    BuildSquadsStage(scene);
     BuildLineStages(scene);
 
     // The screens. Of two with one sorting order, the later lies on top.
+    BuildStageShops(scene);
     BuildScreens(scene.Screens);
 
     // The shop, offers and rewards.

@@ -1,6 +1,9 @@
 #include "game/hall/config/GamePlayVariablesEditor.h"
 
 #include "engine/base/Numbers.h"
+#include "game/stages/LevelManager.h"
+#include "game/stages/pendulums/Level2.h"
+#include "game/stages/squads/Level1.h"
 
 using namespace engine;
 
@@ -10,6 +13,28 @@ constexpr int c_FULL_STAGE_LINE_PRICE = 500'000;
 constexpr float c_LINE_PRICE_GROWTH = 0.8f;
 
 }  // namespace
+
+Level1* GamePlayVariablesEditor::m_SquadsLevel()
+{
+    const Ref<Level>* stage = LevelManager::Instance()->Levels().Find(::Level1::k_Name);
+    return stage ? dynamic_cast<::Level1*>(stage->Get()) : nullptr;
+}
+
+Level2* GamePlayVariablesEditor::m_CircleLevel()
+{
+    return dynamic_cast<::Level2*>(LevelManager::Instance()->CurrentLevel());
+}
+
+int GamePlayVariablesEditor::CurrentLineOrQuadPrice() const
+{
+    const ::Level1* stage = m_SquadsLevel();
+    return LineOrQuadPrice(stage->GetTotalLineCount(), stage->IsFull());
+}
+
+int GamePlayVariablesEditor::CurrentIncomePrice() const
+{
+    return IncomePrice(m_SquadsLevel()->IncomeLevel());
+}
 
 int GamePlayVariablesEditor::LineOrQuadPrice(int i_LineCount, bool i_IsFull) const
 {

@@ -5,6 +5,9 @@
 #include "game/hall/config/GlobalMapParameters.h"
 #include "game/hall/config/StageParameters.h"
 
+class Level1;
+class Level2;
+
 struct GamePlayVariablesEditor : MirvaneSDKSlim::GamePlayVariablesEditorBase {
     GlobalMapParameters GlobalMap;
     Level1Parameters Level1;
@@ -38,6 +41,10 @@ struct GamePlayVariablesEditor : MirvaneSDKSlim::GamePlayVariablesEditorBase {
     int m_CircleEarning = 1;
     engine::Vec2 m_XCoordinateRange;
     engine::Vec2 m_YCoordinateRange;
+
+    /// The stage named "Level 01" and the current stage; null when they are of another kind.
+    static ::Level1* m_SquadsLevel();
+    static ::Level2* m_CircleLevel();
 
     // The squads stage's prices as it stands now. It must exist, under the name "Level 01".
     int CurrentLineOrQuadPrice() const;

@@ -65,7 +65,7 @@ void ConvertButtonBase::DisableHook()
 
 void ConvertButtonBase::onClick()
 {
-    if (!canAfford())
+    if (!IsAffordable())
         return;
     if (const auto& isExplained = m_StorageManager()->IsUpgradeMachinesTutorialShown; !isExplained()) {
         isExplained.Set(true);
@@ -90,6 +90,7 @@ void ConvertButtonBase::purchase()
     showOffer();
     charge(price);
     m_Manager->LevelUp();
+    OnSold();
 }
 
 void ConvertButtonBase::updateVisuals()

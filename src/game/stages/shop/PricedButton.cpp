@@ -11,7 +11,7 @@ void PricedButton::EnableHook()
 
 void PricedButton::onClick()
 {
-    if (canAfford())
+    if (IsAffordable())
         purchase();
 }
 
@@ -19,6 +19,7 @@ void PricedButton::onRVSuccess()
 {
     grant();
     showOffer();
+    OnSold();
 }
 
 void PricedButton::purchase()
@@ -27,9 +28,10 @@ void PricedButton::purchase()
     grant();
     showOffer();
     charge(price);
+    OnSold();
 }
 
-bool PricedButton::canAfford() const
+bool PricedButton::IsAffordable() const
 {
     return m_StorageManager()->CoinsAmount() >= Price();
 }

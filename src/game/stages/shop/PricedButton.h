@@ -5,8 +5,11 @@
 /// How every shop button sells: it says what it costs and what it gives, and this does the rest.
 class PricedButton : public UIButton {
 public:
+    engine::Event<> OnSold;  ///< However it was paid. For sound and motion.
+
     /// Of the next purchase, in the current stage's coin.
     virtual int Price() const = 0;
+    bool IsAffordable() const;
 
 protected:
     /// Gives what was bought, which may raise the price.
@@ -18,7 +21,6 @@ protected:
     void onRVSuccess() override;
     void purchase() override;
 
-    bool canAfford() const;
     static void charge(int i_Price);
 };
 

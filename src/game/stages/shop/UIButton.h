@@ -26,6 +26,8 @@ enum class e_State {
 /// One text in each of a shop button's three looks: the enabled, the video and the disabled one.
 class StateTexts {
 public:
+    static constexpr int c_LOOKS = 3;
+
     /// The child of each look that holds the text.
     enum eSlot { Title, Price };
 
@@ -35,7 +37,7 @@ public:
     void Set(std::string_view i_Text) const;
 
 private:
-    std::array<engine::Ref<engine::Text>, 3> m_Texts;
+    std::array<engine::Ref<engine::Text>, c_LOOKS> m_Texts;
 };
 
 /// A button of a stage's shop, whose state the stage's screen chooses. Its object has an ExtendedButton, and as its
