@@ -19,14 +19,17 @@ void walk(Driver& io_Driver, Arguments& io_Arguments, Json& o_Answer)
 
 void play(Driver& io_Driver, Arguments& io_Arguments, Json& o_Answer)
 {
-    enum eGoal { Hall, Tutorial, Unlocks };
-    const int goal = io_Arguments.Choice({"hall", "tutorial", "unlocks"});
+    enum eGoal { Hall, Tutorial, Unlocks, Enter, Stage, All };
+    const int goal = io_Arguments.Choice({"hall", "tutorial", "unlocks", "enter", "stage", "all"});
     TestPlayer player(io_Driver);
     const double start = io_Driver.Seconds();
     switch (goal) {
     case Hall: player.ReachHall(); break;
     case Tutorial: player.FinishTutorial(); break;
     case Unlocks: player.Unlock(static_cast<int>(io_Arguments.Number())); break;
+    case Enter: player.StartStage(static_cast<int>(io_Arguments.Number())); break;
+    case Stage: player.CompleteStage(static_cast<int>(io_Arguments.Number())); break;
+    case All: player.CompleteGame(); break;
     }
     o_Answer.Set("seconds", io_Driver.Seconds() - start);
     o_Answer.Set("marks", player.Marks());

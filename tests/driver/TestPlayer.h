@@ -19,6 +19,12 @@ public:
     void Unlock(int i_Amount);
     /// Steps on the pad of an unlocked machine, and stays until the hall is gone.
     void EnterMachine(int i_Id);
+    /// Unlocks the machine if need be, enters it, and taps to start.
+    void StartStage(int i_Id);
+    /// Goes on to buy its lines and its finish, and takes the plain reward. It starts no fever.
+    void CompleteStage(int i_Id);
+    /// Every unlock, and then every stage.
+    void CompleteGame();
     /// False if it was interrupted.
     bool WalkTo(const engine::SceneObject& i_Object);
 

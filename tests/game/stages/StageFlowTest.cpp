@@ -1,0 +1,51 @@
+#include "content/stages/StageFrame.h"
+#include "framework/core/storage/StorageManager.h"
+#include "game/hall/config/GameConfig.h"
+#include "game/stages/LevelManager.h"
+#include "game/stages/machine/MachineUpgradeManager.h"
+#include "support/FrameworkTest.h"
+
+using namespace engine;
+
+namespace {
+
+using StageFlow = FrameworkTest;
+
+TEST_F(StageFlow, ASwitchLeavesOneStageActiveAndABadIdChangesNothing)
+{
+    GameConfig::Instance()->Levels.Levels = {"First", "Second", "Missing"};
+    std::vector<SceneObject*> stages;
+    Start([&](const content::GameScene& i_Scene) {
+        for (const char* name : {"First", "Second"})
+            stages.push_back(content::AddStageFrame(i_Scene, {.Name = name}).Root->Add<Level>()->Owner());
+    });
+
+    for (const int id : {0, 1, -1, 2, 3})
+        LevelManager::Instance()->EnterLevel(id);
+    EXPECT_EQ(Log::Count(eLogLevel::Error), 3);
+    EXPECT_EQ(sdk::StorageManager::Instance()->CurrentLevel(), 2);
+    EXPECT_FALSE(stages[0]->IsActive());
+    EXPECT_TRUE(stages[1]->FindChild("Backdrop")->IsActive());
+}
+
+TEST_F(StageFlow, ALevelUpRunsThroughLowThresholdsAndAlwaysEnds)
+{
+    struct Case {
+        std::vector<int> Thresholds;
+        int Level;
+    };
+    Start();
+    GamePlayVariablesEditor& tuning = GameConfig::Instance()->GamePlay;
+    tuning.GlobalMap.ArcadeMachine.DefaultIncome[0] = 0;
+    MachineUpgradeManager& upgrades = *MachineUpgradeManager::Instance();
+    for (const auto& [thresholds, level] : {Case{{3}, 1}, Case{{3, 1, 1, 4}, 3}, Case{{3, 1, 1}, 2}, Case{{0}, 1}}) {
+        tuning.UpgradeMachine.UpgradeValue = thresholds;
+        upgrades.SetCurrentMachineLevel(0);
+        upgrades.LevelUp();
+        EXPECT_EQ(Prefs::GetInt("MachineLevel_0", -1), level);
+        EXPECT_EQ(Prefs::GetInt("MachineProgression_0", -1), 1);
+    }
+    EXPECT_EQ(upgrades.ProgressionCoef(), 0);
+}
+
+}  // namespace

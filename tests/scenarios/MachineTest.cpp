@@ -1,0 +1,140 @@
+#include "driver/SceneQueries.h"
+#include "driver/Touching.h"
+#include "framework/core/flow/GameManager.h"
+#include "game/hall/boosts/SpeedBoostButton.h"
+#include "game/stages/LevelManager.h"
+#include "game/stages/fever/FeverController.h"
+#include "game/stages/machine/ArcadeMachinePlayingIncomeController.h"
+#include "game/stages/screens/Screen_MachineExitPopUp.h"
+#include "support/Scenario.h"
+
+using namespace engine;
+
+namespace {
+
+class Machine : public Scenario {
+protected:
+    void SetUp() override { Do("set IsFirstLaunch 0\nset UnlockedAmount 14\nset TutorialStep 4\nset AdTicket 1"); }
+
+    bool IsShown(const std::string& i_Name) { return driver::RequireObject(i_Name).IsActive(); }
+    static sdk::GameManager& Game() { return *sdk::GameManager::Instance(); }
+    static FeverController& Fever()
+    {
+        return *LevelManager::Instance()->CurrentLevel()->GetInChildren<FeverController>();
+    }
+
+    void TapStage(int i_Times)
+    {
+        for (int i = 0; i < i_Times; ++i)
+            Do("touch down 200 500\ntouch up 200 500\nwait 0.05");
+    }
+};
+
+class LongStage : public Machine, public testing::WithParamInterface<int> {};
+
+TEST_P(LongStage, IsCompletedInItsOwnCoinAndLeftWithCoupons)
+{
+    const int id = GetParam();
+    const auto coinKey = [](int i_Id) { return "Coin" + std::to_string(i_Id + 1); };
+    for (int other = 0; other < 6; ++other)
+        if (other != id)
+            Do("set " + coinKey(other) + " 7");
+
+    const Json play = Do("play stage " + std::to_string(id));
+    EXPECT_GT(play["seconds"].AsDouble(), 4 * 60);
+    EXPECT_LT(play["seconds"].AsDouble(), 12 * 60);
+    for (int other = 0; other < 6; ++other)
+        if (other != id) {
+            EXPECT_EQ(Stored(coinKey(other)).AsInt(), 7) << coinKey(other);
+        }
+    Do("tap Exit Button\nwait 1.5");
+    EXPECT_TRUE(IsShown("Screen_MachineExitPopUp"));
+    EXPECT_GT(*ArcadeMachinePlayingIncomeController::Income, 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(LongStages, LongStage, testing::Range(0, 6));
+
+TEST_F(Machine, TheFirstExitOffersTenAndPaysOnceAndAShortStayThenNeedsNoPopUp)
+{
+    Do("set AdTicket 2\nplay enter 0");
+    std::vector<int> paid;
+    const auto note = [&](int i_Amount) { paid.push_back(i_Amount); };
+    Screen_MachineExitPopUp::OnClaimIncome.Add({&Game(), note});
+    ArcadeMachinePlayingIncomeController::OnClaimNotEnoughIncome.Add({&Game(), note});
+
+    Do("tap Exit Button\nwait 1.5");
+    EXPECT_EQ(Do("find Screen_MachineExitPopUp/Canvas Group/Safe Area/Popup/Earned")["text"].AsText(),
+              "Earned 10 tokens");
+    Do("tap Use Ticket Button\ntap Use Ticket Button\ntap Claim Button\nwait 1");
+    EXPECT_EQ(paid, std::vector{30});
+    EXPECT_EQ(Stored("AdTicket").AsInt(), 1);
+
+    Do("play enter 0\nwait 4.5\ntap Exit Button\nwait 1.5");
+    EXPECT_EQ(paid, (std::vector{30, 6}));
+    EXPECT_FALSE(IsShown("Screen_MachineExitPopUp"));
+}
+
+TEST_F(Machine, TapsStartAndProlongAFeverWhoseEndSurvivesAReset)
+{
+    Do("play enter 1\nwait 4");
+    TapStage(5);
+    EXPECT_FALSE(Fever().IsFeverMode());
+    TapStage(50);
+    Do("wait 1.5");
+    EXPECT_TRUE(Fever().IsFeverMode());
+    Game().ResetGame();
+    Do("wait 1");
+    EXPECT_FALSE(Fever().IsFeverMode());
+}
+
+TEST_F(Machine, ASpeedBoostCostsOneTicketAndHoldsTheFeverToItsEnd)
+{
+    Do("set IsSpeedBoostShownNew 1\nplay enter 1\nwait 1.5\ntap Speed Boost/Boost Button\nwait 1");
+    Do("tap Ticket Button\ntap Ticket Button\nwait 40");
+    EXPECT_EQ(Stored("AdTicket").AsInt(), 0);
+    EXPECT_TRUE(Fever().IsFeverMode());
+    Game().ResetGame();
+    Do("wait 6");
+    EXPECT_FALSE(SpeedBoostButton::IsActive());
+    EXPECT_FALSE(Fever().IsFeverMode());
+}
+
+TEST_F(Machine, TheRewardIsPaidOnceAndTheExitStaysWithinReach)
+{
+    Do("set Cash 0\nplay enter 4");
+    const int cash = Stored("Cash").AsInt();
+    Game().LevelCompleted();
+    Do("wait 2");
+    EXPECT_EQ(Do("find Level Number")["text"].AsText(), "LEVEL 5");
+    Do("tap No Thanks Button\ntap No Thanks Button\nwait 4");
+    EXPECT_EQ(Stored("Cash").AsInt(), cash + 100);
+    EXPECT_EQ(Game().GameState, sdk::eGameState::Idle);
+    EXPECT_TRUE(driver::CanPress(driver::FindObject("Exit Button")));
+}
+
+TEST_F(Machine, AVideoHoldsTheReviveCountdownWhichOtherwiseEndsTheLevel)
+{
+    Do("play enter 1\nwait 20");
+    Game().SetMaxContinueAmount(2);
+    Game().GameOver(false);
+    Do("wait 1.5");
+    EXPECT_EQ(Do("find Revive Time")["text"].AsText(), "9");
+    Do("tap Revive Button\nwait 12\ntap Test Ad/Close Button\nwait 1");
+    EXPECT_EQ(Game().GameState, sdk::eGameState::Playing);
+
+    Game().GameOver(false);
+    Do("wait 11");
+    EXPECT_EQ(Game().GameState, sdk::eGameState::Idle);
+}
+
+TEST_F(Machine, SettingsAreStoredAndShownAgainAfterARestart)
+{
+    const std::string open = "play hall\ntap SettingsButton\nwait 1\n";
+    Do(open + "tap Music/Toggle Button\ntap Haptics/Toggle Button\nrestart\n" + open + "tap Haptics/Toggle Button");
+    EXPECT_EQ(Stored("IsMusicMuted").AsInt(), 1);
+    EXPECT_EQ(Stored("IsVibrationOn").AsInt(), 1);
+    Do("tap Privacy Button\ntap CloseButton\nwait 1");
+    EXPECT_FALSE(IsShown("Screen_Settings"));
+}
+
+}  // namespace
