@@ -258,6 +258,7 @@ void Customer::StartMoving()
 {
     Character::StartMoving();
     m_Animator()->SetBool("IsWalk", true);
+    m_Animator()->SetBool("IsCarrying", holdsFood());
     m_Animator()->SetInteger("WalkType", hall::Tuning().Animations.RandomWalkClip());
 }
 
