@@ -1,4 +1,5 @@
 #include "driver/SceneQueries.h"
+#include "driver/TestPlayer.h"
 #include "driver/Touching.h"
 #include "framework/core/flow/GameManager.h"
 #include "game/hall/boosts/SpeedBoostButton.h"
@@ -47,6 +48,9 @@ TEST_P(LongStage, IsCompletedInItsOwnCoinAndLeftWithCoupons)
         if (other != id) {
             EXPECT_EQ(Stored(coinKey(other)).AsInt(), 7) << coinKey(other);
         }
+    // An ad break may have fallen due just now.
+    for (driver::TestPlayer player(m_Driver); !driver::CanPress(driver::FindObject("Exit Button")); player.Wait(0.5))
+        player.AnswerPopUp();
     Do("tap Exit Button\nwait 1.5");
     EXPECT_TRUE(IsShown("Screen_MachineExitPopUp"));
     EXPECT_GT(*ArcadeMachinePlayingIncomeController::Income, 100);
