@@ -92,7 +92,7 @@ std::vector<Image*> dress(PricedButton* io_Button, const FaceLayout& i_Layout, s
         faces.push_back(face);
     }
     addPaymentBadge(faces[1]);
-    AddHand(io_Button, "Tutorial Hand", Middle(60, 10, 150))->SetActive(false);
+    AddHand(io_Button, "Tutorial Hand", Right(-62, -20, 130))->SetActive(false);
     DressButton(io_Button->Owner()->Add<sdk::ExtendedButton>(), nullptr);
     return faces;
 }

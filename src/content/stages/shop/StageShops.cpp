@@ -38,7 +38,7 @@ TapToSpeed* addTapHint(Node i_Body)
     auto* hint = AddBox(i_Body, "Tap To Speed")->Add<TapToSpeed>();
     SceneObject* root = PopIn(AddBox(hint, "Hint", Middle(0, -260, 760, 260)));
     Pulse(AddLabel(root, "Text", Band(Bottom, 30, 100), "TAP TO SPEED UP!", c_HEADING.Tinted(theme::c_YELLOW)));
-    AddHand(root, "Hand", Top(220, 30, 160));
+    AddHand(root, "Hand", Top(250, -20, 160));
     root->SetActive(false);
     hint->m_Root = root;
     hint->m_Delay = c_TAP_HINT_SECONDS;

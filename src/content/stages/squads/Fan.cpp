@@ -14,11 +14,11 @@ namespace {
 
 constexpr Color c_FRAME = Color::Hex(0xDCD0FF);
 constexpr int c_ARC_POINTS = 25;
-constexpr float c_ARC_WIDTH = 0.022f;
+constexpr float c_ARC_WIDTH = 0.032f;
 constexpr float c_BAND_WIDTH = 0.25f;
 constexpr float c_WALL_WIDTH = 0.035f;
 constexpr float c_WALL_OVERHANG = 0.12f;
-constexpr float c_BAR_WIDTH = 0.028f;
+constexpr float c_BAR_WIDTH = 0.036f;
 constexpr float c_BEAD_SIZE = 0.2f;
 constexpr float c_RIPPLE_SIZE = 0.75f;
 /// The share of a swing for which a turn's flash lasts.
@@ -95,11 +95,11 @@ private:
         const float flash = isBought ? 1 - Clamp01(Repeat(phase, 1) / c_FLASH_SHARE) : 0;
 
         const Color color = isBought ? m_Type->LineColor : c_FRAME;
-        const float rest = !isBought ? 0.035f : Level1::IsFeverMode() ? 0.3f : 0.14f;
+        const float rest = !isBought ? 0.035f : Level1::IsFeverMode() ? 0.22f : 0.09f;
         const Color struck = color.WithAlpha(rest + 0.4f * flash);
         m_Band->SetStartColor(isFromLeft ? struck : color.WithAlpha(rest));
         m_Band->SetEndColor(isFromLeft ? color.WithAlpha(rest) : struck);
-        m_Arc->SetColor(color.WithAlpha(isBought ? 0.6f + 0.4f * flash : 0.1f));
+        m_Arc->SetColor(color.WithAlpha(isBought ? 0.8f + 0.2f * flash : 0.1f));
 
         m_Ripple->SetColor(color.WithAlpha(flash));
         m_Ripple->Owner()->SetLocalScale(m_RippleScale * (1 - 0.75f * flash * flash));

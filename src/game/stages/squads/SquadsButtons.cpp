@@ -63,6 +63,12 @@ int SquadsNextLevelButton::Price() const
     return m_GamePlayVariables().m_SquadNextLevelPrice;
 }
 
+void SquadsNextLevelButton::EnableHook()
+{
+    m_SquadsLevel = GamePlayVariablesEditor::m_SquadsLevel();
+    CompleteStageButton::EnableHook();
+}
+
 void SquadsNextLevelButton::grant()
 {
     CompleteStageButton::grant();

@@ -41,7 +41,10 @@ public:
     int Price() const override;
 
 private:
+    void EnableHook() override;
     void grant() override;
+
+    engine::Ref<Level1> m_SquadsLevel;
 };
 
 namespace Project::Level1Namespace {
