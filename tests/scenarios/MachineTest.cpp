@@ -1,10 +1,10 @@
 #include "driver/SceneQueries.h"
-#include "driver/TestPlayer.h"
 #include "driver/Touching.h"
 #include "framework/core/flow/GameManager.h"
 #include "game/hall/boosts/SpeedBoostButton.h"
 #include "game/stages/LevelManager.h"
 #include "game/stages/fever/FeverController.h"
+#include "game/stages/machine/ArcadeMachinePlayMeController.h"
 #include "game/stages/machine/ArcadeMachinePlayingIncomeController.h"
 #include "game/stages/screens/Screen_MachineExitPopUp.h"
 #include "support/Scenario.h"
@@ -48,12 +48,10 @@ TEST_P(LongStage, IsCompletedInItsOwnCoinAndLeftWithCoupons)
         if (other != id) {
             EXPECT_EQ(Stored(coinKey(other)).AsInt(), 7) << coinKey(other);
         }
-    // An ad break may have fallen due just now.
-    for (driver::TestPlayer player(m_Driver); !driver::CanPress(driver::FindObject("Exit Button")); player.Wait(0.5))
-        player.AnswerPopUp();
-    Do("tap Exit Button\nwait 1.5");
-    EXPECT_TRUE(IsShown("Screen_MachineExitPopUp"));
-    EXPECT_GT(*ArcadeMachinePlayingIncomeController::Income, 100);
+    int claimed = 0;
+    Screen_MachineExitPopUp::OnClaimIncome.Add({&Game(), [&](int i_Amount) { claimed += i_Amount; }});
+    Do("play hall");
+    EXPECT_GT(claimed, 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(LongStages, LongStage, testing::Range(0, 6));
@@ -76,6 +74,28 @@ TEST_F(Machine, TheFirstExitOffersTenAndPaysOnceAndAShortStayThenNeedsNoPopUp)
     Do("play enter 0\nwait 4.5\ntap Exit Button\nwait 1.5");
     EXPECT_EQ(paid, (std::vector{30, 6}));
     EXPECT_FALSE(IsShown("Screen_MachineExitPopUp"));
+}
+
+TEST_F(Machine, TheIrisPlaysThroughAReset)
+{
+    Do("play enter 1\ntap Exit Button\nwait 0.2");
+    Game().ResetGame();
+    EXPECT_TRUE(IsShown("Screen_EnterMachine"));
+    Do("wait 1");
+    EXPECT_FALSE(IsShown("Screen_EnterMachine"));
+}
+
+TEST_F(Machine, BubblesTakeTurns)
+{
+    Do("play hall");
+    const auto bubbles = Scenes::FindAll<ArcadeMachinePlayMeController>(eSearch::ActiveOnly);
+    const auto isUp = [](const Component* i_Bubble) { return i_Bubble->Owner()->LocalScale().x > 0.5f; };
+    std::ptrdiff_t most = 0;
+    for (int second = 0; second < 60; ++second) {
+        Do("wait 1");
+        most = std::max(most, std::ranges::count_if(bubbles, isUp));
+    }
+    EXPECT_EQ(most, 1);
 }
 
 TEST_F(Machine, TapsStartAndProlongAFeverWhoseEndSurvivesAReset)

@@ -1,8 +1,10 @@
+#include "content/kit/Buttons.h"
 #include "content/stages/StageFrame.h"
 #include "framework/core/storage/StorageManager.h"
 #include "game/hall/config/GameConfig.h"
 #include "game/stages/LevelManager.h"
 #include "game/stages/machine/MachineUpgradeManager.h"
+#include "game/stages/settings/SettingsButtons.h"
 #include "support/FrameworkTest.h"
 
 using namespace engine;
@@ -26,6 +28,22 @@ TEST_F(StageFlow, ASwitchLeavesOneStageActiveAndABadIdChangesNothing)
     EXPECT_EQ(sdk::StorageManager::Instance()->CurrentLevel(), 2);
     EXPECT_FALSE(stages[0]->IsActive());
     EXPECT_TRUE(stages[1]->FindChild("Backdrop")->IsActive());
+}
+
+TEST_F(StageFlow, TheVolumeButtonFollowsTheEffectsAndSwitchesBoth)
+{
+    Prefs::SetInt("IsMusicMuted", 1);
+    sdk::ExtendedButton* button = nullptr;
+    Start([&](const content::GameScene& i_Scene) {
+        button = content::AddIconButton(i_Scene.Screens, "Volume", content::Cell(130, 130), content::eHue::Violet,
+                                        "icons/sound");
+        button->Owner()->Add<VolumeButton>();
+    });
+    for (const int muted : {1, 0}) {
+        button->OnClick();
+        EXPECT_EQ(Prefs::GetInt("IsMusicMuted", -1), muted);
+        EXPECT_EQ(Prefs::GetInt("IsSFXMuted", -1), muted);
+    }
 }
 
 TEST_F(StageFlow, ALevelUpRunsThroughLowThresholdsAndAlwaysEnds)
