@@ -1,4 +1,6 @@
 #include "driver/SceneQueries.h"
+#include "game/hall/customers/Customer.h"
+#include "game/hall/customers/CustomerManager.h"
 #include "support/Scenario.h"
 
 using namespace engine;
@@ -26,15 +28,40 @@ TEST_F(HallPlay, DoorsSwingAndGatesBar)
     EXPECT_TRUE(Fails("walk Soda Stand/Queue"));
 }
 
-TEST_F(HallPlay, TheGiftStaysAwayUntilAStageHasBeenEntered)
+TEST_F(HallPlay, TheTutorialTakesUnderTwoMinutes)
 {
-    Do("play hall\nclock 600\nwait 1");
-    EXPECT_FALSE(Do("find Flying Gift/Gift")["active"].AsBool());
+    EXPECT_LT(Do("play tutorial")["seconds"].AsDouble(), 120);
+    EXPECT_EQ(Stored("TutorialStep").AsInt(), 4);
+}
+
+TEST_F(HallPlay, TheGiftComesOnceAStageHasBeenEnteredAndWaitsForItsVideo)
+{
+    Do("set UnlockedAmount 2\nset TutorialStep 4\nplay hall\nclock 600\nwait 20");
+    EXPECT_FALSE(Do("find Gift Button")["active"].AsBool());
+
+    Do("play enter 1\nwait 15\nplay hall\nclock 600\nwait 2\ntap Gift Button\nwait 30\ntap Test Ad/Close Button\nwait 4");
+    EXPECT_GT(Stored("Cash").AsInt(), 10);
+    EXPECT_FALSE(Do("find Gift Button")["active"].AsBool());
+}
+
+TEST_F(LongHallPlay, EveryLineMovesOnAfterAStageIsCompleted)
+{
+    Do("set UnlockedAmount 14\nset TutorialStep 4\nplay hall\nwalk Counter/Pad\nwait 60\nplay stage 1\nplay hall");
+    auto waiting = CustomerManager::Instance()->Customers();
+    ASSERT_GT(waiting.size(), 15u);
+
+    Do("walk Counter/Pad");
+    for (int second = 0; second < 300 && !waiting.empty(); ++second) {
+        Do("wait 0.5\nplay hall\nwait 0.5");
+        std::erase_if(waiting, [](const Customer* i_Customer) { return i_Customer->State() == eCustomerState::GoToExit; });
+    }
+    EXPECT_TRUE(waiting.empty());
+    EXPECT_EQ(Do("stats")["stuck"].AsInt(), 0);
 }
 
 TEST_F(LongHallPlay, TheWholeHallOpensAtASteadyPace)
 {
-    const Json play = Do("set UnlockedAmount 1\nset TutorialStep 2\nplay unlocks 14");
+    const Json play = Do("play unlocks 14");
     double last = 0;
     for (const Json& mark : play["marks"].Items()) {
         EXPECT_LT(mark["at"].AsDouble() - last, 300) << mark.Dump();
