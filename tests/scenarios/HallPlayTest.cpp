@@ -39,7 +39,8 @@ TEST_F(HallPlay, TheGiftComesOnceAStageHasBeenEnteredAndWaitsForItsVideo)
     Do("set UnlockedAmount 2\nset TutorialStep 4\nplay hall\nclock 600\nwait 20");
     EXPECT_FALSE(Do("find Gift Button")["active"].AsBool());
 
-    Do("play enter 1\nwait 15\nplay hall\nclock 600\nwait 2\ntap Gift Button\nwait 30\ntap Test Ad/Close Button\nwait 4");
+    Do("play enter 1\nwait 15\nplay hall\nclock 600\nwait 2\ntap Gift Button\nwait 30\ntap Test Ad/Close Button\nwait "
+       "4");
     EXPECT_GT(Stored("Cash").AsInt(), 10);
     EXPECT_FALSE(Do("find Gift Button")["active"].AsBool());
 }
@@ -53,7 +54,8 @@ TEST_F(LongHallPlay, EveryLineMovesOnAfterAStageIsCompleted)
     Do("walk Counter/Pad");
     for (int second = 0; second < 300 && !waiting.empty(); ++second) {
         Do("wait 0.5\nplay hall\nwait 0.5");
-        std::erase_if(waiting, [](const Customer* i_Customer) { return i_Customer->State() == eCustomerState::GoToExit; });
+        std::erase_if(waiting,
+                      [](const Customer* i_Customer) { return i_Customer->State() == eCustomerState::GoToExit; });
     }
     EXPECT_TRUE(waiting.empty());
     EXPECT_EQ(Do("stats")["stuck"].AsInt(), 0);
@@ -70,7 +72,10 @@ TEST_F(LongHallPlay, TheWholeHallOpensAtASteadyPace)
     EXPECT_GT(last, 25 * 60);
     EXPECT_LT(last, 45 * 60);
 
-    const Json stats = Do("walk Counter/Pad\nwait 90\nstats");
+    // An ad break may come up on the way.
+    if (Fails("walk Counter/Pad"))
+        Do("play hall\nwalk Counter/Pad");
+    const Json stats = Do("wait 90\nstats");
     EXPECT_GE(stats["customers"].AsInt(), 20);
     EXPECT_LE(stats["customers"].AsInt(), 30);
     EXPECT_EQ(stats["stuck"].AsInt(), 0);

@@ -17,7 +17,7 @@ struct PadLook {
     std::string_view Label;
     std::string_view Caption;
     float Scale = 1;           ///< Of the mark on the floor.
-    bool IsSignAbove = false;  ///< On the screen; for a pad that has its furniture in front of it.
+    bool IsSignAbove = false;  ///< On the screen; for a pad with furniture or a wall in front of it.
 };
 
 /// A canvas at that point of the world that squarely faces the hall's camera.

@@ -92,7 +92,7 @@ void addStand(SceneObject* i_Item, SceneObject* i_Unlocked, const UnlockPlan& i_
     const std::string icon = iconOf(i_Plan);
     AddPad<FoodProviderPanel>(i_Unlocked, "Pad",
                               {i_Plan.Pad, eHue::Violet, theme::c_VIOLET, "icons/info", icon, i_Plan.Label,
-                               "Self-service", c_STAND_PAD_SCALE},
+                               "Self-service", c_STAND_PAD_SCALE, true},
                               i_Camera);
     i_Item->Add<FoodProvider>()->m_FoodType = i_Plan.Food;
     addQueue(i_Item, i_Plan);
