@@ -30,7 +30,8 @@ BOOST_DESCRIBE_STRUCT(Room, (), (Floor, Lamps))
 TEST(SerializeTest, ReadsOverDefaultsAndWritesInDescribedOrder)
 {
     const auto room = FromJson<Room>(Json::Parse(R"({"Lamps":[{"Mood":"Angry","Size":[1,2.5],"Tint":"#FF4F9A"}]})"));
-    EXPECT_EQ(ToJson(room).Dump(), R"({"Floor":2,"Lamps":[{"Period":0.1,"Tint":"#FF4F9AFF","Size":[1.0,2.5],"Mood":1}]})");
+    EXPECT_EQ(ToJson(room).Dump(),
+              R"({"Floor":2,"Lamps":[{"Period":0.1,"Tint":"#FF4F9AFF","Size":[1.0,2.5],"Mood":1}]})");
 }
 
 TEST(SerializeTest, AFaultNamesFileKeyAndRule)

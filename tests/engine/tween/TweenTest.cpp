@@ -8,7 +8,10 @@ namespace {
 
 class TweenTest : public EngineTest {
 protected:
-    Tween slide(float i_X, float i_Seconds) { return tween::LocalMoveAxis(m_Object, 0, i_X, i_Seconds).Ease(eEase::Linear); }
+    Tween slide(float i_X, float i_Seconds)
+    {
+        return tween::LocalMoveAxis(m_Object, 0, i_X, i_Seconds).Ease(eEase::Linear);
+    }
     float x() const { return m_Object->LocalPosition().x; }
     Action<> note(char i_Letter)
     {
@@ -137,7 +140,8 @@ TEST(EaseTest, EveryEaseRunsFromZeroToOneWithoutAJump)
 {
     ForEachEnumerator<eEase>([](std::string_view i_Name, eEase i_Ease) {
         for (int step = 0; step < 1000; ++step)
-            ASSERT_NEAR(EvaluateEase(i_Ease, step / 1000.f), EvaluateEase(i_Ease, (step + 1) / 1000.f), 0.05f) << i_Name;
+            ASSERT_NEAR(EvaluateEase(i_Ease, step / 1000.f), EvaluateEase(i_Ease, (step + 1) / 1000.f), 0.05f)
+                << i_Name;
     });
     EXPECT_FLOAT_EQ(EvaluateEase(eEase::OutCubic, 0.5f), 0.875f);
     EXPECT_GT(EvaluateEase(eEase::OutBack, 0.6f), 1);
