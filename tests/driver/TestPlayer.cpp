@@ -30,8 +30,8 @@ constexpr int c_PLAY_STEP = 1;
 constexpr int c_CONVERT_STEP = 2;
 
 /// The buttons that it presses on a pop-up, the most welcome first.
-constexpr std::string_view k_Answers[] = {"Claim Button", "No Thanks Button", "Later Button",       "Close Button",
-                                          "CloseButton",  "Free Button",      "Tap To Start Button"};
+constexpr std::string_view k_Answers[] = {"Claim Button", "No Thanks Button", "Later Button", "Close Button",
+                                          "CloseButton",  "Cancel Button",    "Free Button",  "Tap To Start Button"};
 
 int amountOf(sdk::eCollectableType i_Currency)
 {
