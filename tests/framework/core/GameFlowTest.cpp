@@ -10,6 +10,8 @@
 #include "framework/core/screens/MenuManager.h"
 #include "framework/core/screens/MenuScreensRefs.h"
 #include "framework/core/storage/StorageManager.h"
+#include "framework/presentation/collectables/CollectableManager.h"
+#include "framework/presentation/collectables/CollectableUpdater.h"
 #include "game/hall/config/GameConfig.h"
 #include "game/hall/phases/GamePhaseController.h"
 #include "game/stages/LevelManager.h"
@@ -121,6 +123,7 @@ TEST_F(GameFlowTest, GivingUpAtTheReviveScreenCountsEachSecondOnceAndResets)
 {
     GameConfig::Instance()->Menus.OpenLevelFailedScreenAfterReviveScreen = false;
     start();
+    GamePhaseController::OnPhaseChanged(eGamePhase::ArcadeMachine);
     m_Game->StartGame();
     m_WallClock += 10;
     m_Game->GameOver(false);
@@ -238,6 +241,20 @@ TEST_F(GameFlowTest, AScreenCountsAsOpenBetweenTheEndsOfItsFadesHoweverOftenItWa
     m_Menus->OpenMenuScreen("Screen_Unknown");
     EXPECT_THAT(opened(), ElementsAre("Screen_GlobalMap"));
     EXPECT_FALSE(screen->IsActive());
+}
+
+TEST_F(GameFlowTest, AResetInTheHallLeavesTheHallItsScreenAndItsCoupons)
+{
+    start();
+    const SceneObject* coupons =
+        CollectableManager::Instance()->DefaultCollectableTarget(eCollectableType::Coupon)->Owner();
+    m_Game->ResetGame();
+    EXPECT_THAT(opened(), ElementsAre("Screen_GlobalMap"));
+    EXPECT_TRUE(coupons->IsActiveSelf());
+
+    GamePhaseController::OnPhaseChanged(eGamePhase::ArcadeMachine);
+    m_Game->ResetGame();
+    EXPECT_THAT(opened(), IsEmpty());
 }
 
 TEST_F(GameFlowTest, AScreenIsFoundByItsClassAndUnblocksItsButtonsByTimer)

@@ -26,8 +26,16 @@ void MenuManager::DisableHook()
     GamePhaseController::OnPhaseChanged.Remove(this, &MenuManager::onPhaseChanged);
 }
 
+void MenuManager::OnCoreLoop_Reset()
+{
+    MenuManagerBase::OnCoreLoop_Reset();
+    if (m_IsInHall)
+        OpenMenuScreen(k_HallScreen);
+}
+
 void MenuManager::onPhaseChanged(eGamePhase i_Phase)
 {
+    m_IsInHall = i_Phase == eGamePhase::GlobalMap;
     switch (i_Phase) {
     case eGamePhase::GlobalMap:
         CloseMenuScreen("Screen_Game");

@@ -107,15 +107,17 @@ void CollectableManager::DisableHook()
 
 void CollectableManager::onPhaseChanged(eGamePhase i_Phase)
 {
-    const bool isInHall = i_Phase == eGamePhase::GlobalMap;
-    showCounter(eCollectableType::Coupon, isInHall);
-    showCounter(eCollectableType::Cash, isInHall);
-    showCounter(eCollectableType::Coin1, !isInHall);
+    m_IsInHall = i_Phase == eGamePhase::GlobalMap;
+    showCounter(eCollectableType::Coupon, m_IsInHall);
+    showCounter(eCollectableType::Cash, m_IsInHall);
+    showCounter(eCollectableType::Coin1, !m_IsInHall);
 }
 
+// A level is loaded in the hall only by a reset, after which no phase change would bring the coupons back.
 void CollectableManager::hideCoupons()
 {
-    showCounter(eCollectableType::Coupon, false);
+    if (!m_IsInHall)
+        showCounter(eCollectableType::Coupon, false);
 }
 
 void CollectableManager::showCounter(eCollectableType i_Type, bool i_IsShown) const

@@ -58,6 +58,7 @@ private:
     engine::Ref<engine::Canvas> m_WorldCanvas;
     std::map<eCollectableType, engine::Ref<CollectableUpdater>> m_DefaultCollectableTargetDictionary;
     engine::Ref<UniversalCollectableSender> m_CollectableSender;
+    bool m_IsInHall = true;
 };
 
 }  // namespace MirvaneSDKSlim::inline Collectable
