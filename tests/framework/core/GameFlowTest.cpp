@@ -10,6 +10,7 @@
 #include "framework/core/screens/MenuManager.h"
 #include "framework/core/screens/MenuScreensRefs.h"
 #include "framework/core/storage/StorageManager.h"
+#include "framework/presentation/animators/Animators.h"
 #include "framework/presentation/collectables/CollectableManager.h"
 #include "framework/presentation/collectables/CollectableUpdater.h"
 #include "game/hall/config/GameConfig.h"
@@ -248,9 +249,13 @@ TEST_F(GameFlowTest, AResetInTheHallLeavesTheHallItsScreenAndItsCoupons)
     start();
     const SceneObject* coupons =
         CollectableManager::Instance()->DefaultCollectableTarget(eCollectableType::Coupon)->Owner();
+    auto* pulse = m_Scene.Screens->FindChild("Screen_GlobalMap")->Add<Scaler>();
+    pulse->PlayOnEnable = true;
+    pulse->LoopCount = -1;
     m_Game->ResetGame();
     EXPECT_THAT(opened(), ElementsAre("Screen_GlobalMap"));
     EXPECT_TRUE(coupons->IsActiveSelf());
+    EXPECT_TRUE(pulse->IsPlaying());
 
     GamePhaseController::OnPhaseChanged(eGamePhase::ArcadeMachine);
     m_Game->ResetGame();

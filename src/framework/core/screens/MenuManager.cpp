@@ -26,9 +26,16 @@ void MenuManager::DisableHook()
     GamePhaseController::OnPhaseChanged.Remove(this, &MenuManager::onPhaseChanged);
 }
 
+// Opened once the reset is over, or the resets heard after this one would stop its animations again.
 void MenuManager::OnCoreLoop_Reset()
 {
     MenuManagerBase::OnCoreLoop_Reset();
+    if (m_IsInHall)
+        CallLater("openHallScreen", 0, &MenuManager::openHallScreen);
+}
+
+void MenuManager::openHallScreen()
+{
     if (m_IsInHall)
         OpenMenuScreen(k_HallScreen);
 }

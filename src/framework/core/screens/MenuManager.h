@@ -18,6 +18,7 @@ private:
     void DisableHook() override;
 
     void onPhaseChanged(eGamePhase i_Phase);
+    void openHallScreen();
 
     bool m_IsInHall = true;
 };
