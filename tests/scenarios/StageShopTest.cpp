@@ -186,6 +186,7 @@ TEST_F(Squads, FinishingChargesOnceAndKeepsTheSquads)
     m_Driver.Execute("tap Next Level Button");
     EXPECT_EQ(sdk::GameManager::Instance()->GameState, sdk::eGameState::Finished);
     EXPECT_EQ(Number("Coin1"), Tuning().m_SquadNextLevelPrice);
+    EXPECT_EQ(Stored("Level1").AsText(), record({k_FullSquad}, 1)) << "a quit now keeps the squads";
     Do("wait 3.1");
     EXPECT_FALSE(Shows("Screen_Level1"));
     EXPECT_EQ(Stored("Level1").AsText(), record({k_FullSquad}, 1));

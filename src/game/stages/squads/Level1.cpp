@@ -117,10 +117,12 @@ void Level1::onLevelStarted()
     m_MenuMangaer()->OpenMenuScreen(k_Screen);
 }
 
+// The squads stay after completion. Their record is written, not deleted: a quit before the next periodic save
+// would otherwise lose them.
 void Level1::onLevelCompleted()
 {
     stopUpdateGlobalTime();
-    DeleteFile();
+    Save();
     m_MenuMangaer()->CloseMenuScreen(k_Screen);
 }
 
