@@ -111,6 +111,13 @@ TEST_F(Machine, TapsStartAndProlongAFeverWhoseEndSurvivesAReset)
     EXPECT_FALSE(Fever().IsFeverMode());
 }
 
+TEST_F(Machine, TheBoostButtonComingUpLeavesAnUntouchedMeterEmpty)
+{
+    Do("set IsSpeedBoostShownNew 1\nplay enter 1");
+    EXPECT_TRUE(IsShown("Speed Boost"));
+    EXPECT_LT(Fever().Value(), 0.1f);
+}
+
 TEST_F(Machine, ASpeedBoostCostsOneTicketAndHoldsTheFeverToItsEnd)
 {
     Do("set IsSpeedBoostShownNew 1\nplay enter 1\nwait 1.5\ntap Speed Boost/Boost Button\nwait 1");

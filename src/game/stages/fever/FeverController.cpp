@@ -73,9 +73,11 @@ void FeverController::enterFeverMode()
     postponeExit();
 }
 
+// Without a fever there is nothing to end: the boost's button comes to rest whenever it is shown, and an end left
+// from an earlier visit may still fire. Either would fill the meter without a tap.
 void FeverController::exitFeverMode()
 {
-    if (SpeedBoostButton::IsActive())
+    if (!m_IsFeverMode || SpeedBoostButton::IsActive())
         return;
     showValue(1);
     m_FeverBar->EnableFever(false);

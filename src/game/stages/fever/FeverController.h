@@ -14,7 +14,6 @@ class FeverController final : public engine::Component {
 public:
     static inline engine::StaticEvent<> OnFeverModeActivateGlobal;
     engine::Event<> OnFeverModeEnter;
-    /// Also without a fever, whenever the speed boost's button comes to rest.
     engine::Event<> OnFeverModeExit;
 
     engine::Ref<FeverBar> m_FeverBar;
