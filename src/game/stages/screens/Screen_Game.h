@@ -18,7 +18,6 @@ private:
     void onPrevClicked() { deactivateButtons(); }
     void deactivateButtons();
     void setArrowsInteractable(bool i_Value);
-    void updateArrows() {}
 
     engine::Tween m_DeactivateTween;
 };
