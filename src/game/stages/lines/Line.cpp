@@ -1,13 +1,13 @@
 #include "game/stages/lines/Line.h"
 
 #include "engine/base/Numbers.h"
-#include "engine/render/TrailRenderer.h"
 #include "engine/tween/TransformTweens.h"
 #include "framework/core/flow/GameManager.h"
 #include "framework/core/sound/SoundManager.h"
 #include "framework/core/storage/StorageManager.h"
 #include "game/hall/boosts/IncomeBoostButton.h"
 #include "game/hall/config/GameConfig.h"
+#include "game/stages/fever/FeverTrail.h"
 
 using namespace engine;
 
@@ -15,7 +15,6 @@ namespace Project {
 namespace {
 
 constexpr float c_PUNCH_SECONDS = 0.2f;
-constexpr float c_TRAIL_CHANGE_SECONDS = 0.6f;
 
 }  // namespace
 
@@ -42,9 +41,7 @@ void LineBase::updateVisuals()
 
 void LineBase::isSpeedMode(bool i_IsSpeedMode)
 {
-    m_TrailTween.Kill();
-    m_TrailTween = tween::Value(this, i_IsSpeedMode ? 0 : m_TrailTime, i_IsSpeedMode ? m_TrailTime : 0,
-                                c_TRAIL_CHANGE_SECONDS, {m_TrailRenderer.Get(), &TrailRenderer::SetTime});
+    TweenFeverTrail(m_TrailTween, this, m_TrailRenderer, m_TrailTime, i_IsSpeedMode);
 }
 
 // The boost multiplies only what the income levels add.

@@ -8,13 +8,13 @@
 #include "framework/presentation/collectables/CollectableManager.h"
 #include "game/hall/boosts/IncomeBoostButton.h"
 #include "game/hall/config/GameConfig.h"
+#include "game/stages/fever/FeverTrail.h"
 #include "game/stages/squads/Level1.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr float c_TRAIL_CHANGE_SECONDS = 0.6f;
 constexpr int c_FRONT_SORTING_ORDER = 10;
 constexpr float c_MESSAGE_INSET = 0.05f;
 
@@ -141,7 +141,5 @@ void LineArc::SetZAngle(float i_Z)
 
 void LineArc::isFeverMode(bool i_IsSpeedMode)
 {
-    m_TrailTween.Kill();
-    m_TrailTween = tween::Value(this, i_IsSpeedMode ? 0 : m_TrailTime, i_IsSpeedMode ? m_TrailTime : 0,
-                                c_TRAIL_CHANGE_SECONDS, {m_TrailRenderer.Get(), &TrailRenderer::SetTime});
+    TweenFeverTrail(m_TrailTween, this, m_TrailRenderer, m_TrailTime, i_IsSpeedMode);
 }
