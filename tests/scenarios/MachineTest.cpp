@@ -118,6 +118,22 @@ TEST_F(Machine, TheBoostButtonComingUpLeavesAnUntouchedMeterEmpty)
     EXPECT_LT(Fever().Value(), 0.1f);
 }
 
+TEST_F(Machine, TheFirstSpeedBoostIsFreeAndEachOneRunOutMakesTheNextLongerAndStronger)
+{
+    const auto text = [this](const std::string& i_Name) { return Do("find " + i_Name)["text"].AsText(); };
+    Do("set SpeedBoostWatchedAmount 2\nplay enter 1\nwait 152\ntap Speed Boost/Boost Button\nwait 1");
+    EXPECT_EQ(Stored("IsSpeedBoostShownNew").AsInt(), 1);
+    EXPECT_TRUE(IsShown("Free Button"));
+    EXPECT_FALSE(IsShown("Screen_BoostConfirmation/Canvas Group/Safe Area/Popup/Close Button"));
+    EXPECT_EQ(text("Speed Offer/Value"), "x2.4");
+    EXPECT_EQ(text("Speed Offer/Duration"), "for 55 seconds");
+
+    Do("tap Free Button\nwait 56");
+    EXPECT_FALSE(SpeedBoostButton::IsActive());
+    EXPECT_EQ(Stored("SpeedBoostWatchedAmount").AsInt(), 3);
+    EXPECT_EQ(text("Speed Boost/Boost Button/Offer/Value"), "x2.6");
+}
+
 TEST_F(Machine, ASpeedBoostCostsOneTicketAndHoldsTheFeverToItsEnd)
 {
     Do("set IsSpeedBoostShownNew 1\nplay enter 1\nwait 1.5\ntap Speed Boost/Boost Button\nwait 1");
