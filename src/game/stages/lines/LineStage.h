@@ -18,6 +18,7 @@ public:
     static constexpr int c_SEGMENT_COUNT = 4;
 
     engine::Ref<FeverController> m_FeverController;
+    int m_InitialMoneyAmount = 10;  ///< Not read: a stage's first line is free.
 
     /// The lines stored for the current machine.
     static int LineAmount();
@@ -32,6 +33,8 @@ public:
     const std::vector<engine::Ref<LineBase>>& Lines() const { return m_Lines; }
     /// Seconds since the last rebuild, sped up by the fever meter.
     float Time() const { return m_Time; }
+    /// Only a design with a wrapped clock has one.
+    float GlobalTime() const { return 0; }
 
 protected:
     explicit LineStage(const LineDesign& i_Design) : m_Design(i_Design) {}
@@ -62,6 +65,8 @@ private:
 
     void spawnLine(bool i_IsAnnounced);
     void announceIncome() { m_Design.Channels.OnTotalIncomeChanged(m_TotalIncome()); }
+    /// Each purchase is stored as it is made, which leaves nothing to do here.
+    void save() {}
     void startUpdateGlobalTime();
     engine::Routine updateGlobalTime();
 
@@ -91,6 +96,8 @@ public:
     static constexpr auto& OnTimeUpdate = s_Channels.OnTimeUpdate;
     /// One of the stage's lines has paid.
     static constexpr auto& OnLineIncome = s_Channels.OnIncome;
+    /// Never raised: listen to the fever.
+    static inline engine::StaticEvent<bool> OnSpeedMode;
 
     LineStageOf() : LineStage(Stage::c_DESIGN) {}
 

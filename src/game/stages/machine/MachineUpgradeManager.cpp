@@ -10,6 +10,7 @@ using namespace engine;
 namespace {
 
 constexpr int c_MAX_LEVEL = 10;
+constexpr float c_SAVE_PERIOD = 5;
 
 sdk::Stored<int> storedLevel(int i_MachineId)
 {
@@ -109,4 +110,12 @@ void MachineUpgradeManager::onIncome()
     const bool isAtLastThreshold = GetCurrentMachineLevel() >= std::ssize(tuning().UpgradeValue) - 1;
     if (++m_Progression >= (isAtLastThreshold ? std::max(threshold(), 2) : threshold()))
         LevelUp();
+}
+
+Routine MachineUpgradeManager::saveCoroutine()
+{
+    for (;;) {
+        save();
+        co_await Seconds(c_SAVE_PERIOD);
+    }
 }

@@ -44,6 +44,7 @@ private:
     void onIncome();
     int threshold() const;
     void save() { SetCurrentMachineProgression(m_Progression); }
+    engine::Routine saveCoroutine();
 
     int m_Progression = 0;
 };

@@ -18,6 +18,7 @@ private:
     void onPrevClicked() { deactivateButtons(); }
     void deactivateButtons();
     void setArrowsInteractable(bool i_Value);
+    void updateArrows() {}
 
     engine::Tween m_DeactivateTween;
 };
