@@ -85,6 +85,8 @@ private:
     engine::Routine updateGlobalTime();
 
     void Save() { SaveSquadsLevel::Save(*this); }
+    static bool FileExists() { return SaveSquadsLevel::Exists(); }
+    static void DeleteFile() { SaveSquadsLevel::DeleteSaveFile(); }
 
     static inline engine::PerRun<bool> s_IsFeverMode{false};
 

@@ -62,6 +62,16 @@ std::optional<SaveSquadsLevel> SaveSquadsLevel::TryLoad()
     }
 }
 
+bool SaveSquadsLevel::Exists()
+{
+    return Prefs::Has(k_KEY);
+}
+
+void SaveSquadsLevel::DeleteSaveFile()
+{
+    Prefs::Delete(k_KEY);
+}
+
 void SaveSquadsLevel::CutToFit(const Level1& i_Stage)
 {
     SquadCount = std::clamp(SquadCount, 1, static_cast<int>(i_Stage.Squads().size()));

@@ -27,6 +27,8 @@ struct SaveSquadsLevel {
     static void Save(const Level1& i_Data);
     /// None when there is no record, or it does not parse.
     static std::optional<SaveSquadsLevel> TryLoad();
+    static bool Exists();
+    static void DeleteSaveFile();
 
     /// Drops what the stage has no place for, and the lines of squads that are not in use.
     void CutToFit(const Level1& i_Stage);
