@@ -109,6 +109,23 @@ TEST_F(Debug, TheHiddenStripComesBackOnlyByItsShortcut)
     EXPECT_TRUE(Shows("Commands"));
 }
 
+TEST_F(Debug, AGameResetInTheHallLeavesTheGiftToBeClaimedOnce)
+{
+    for (const bool isClaimedFirst : {false, true}) {
+        Do("set IsFirstLaunch null\nset AdTicket 0\nrestart\nstart\nwait 1");
+        if (isClaimedFirst)
+            Do("tap Claim Button\nwait 0.1");
+        Tap("Strip Button");
+        Tap("Commands/ResetGame");
+        EXPECT_EQ(Shows("AdTicketsInitialOfferScreen"), !isClaimedFirst) << isClaimedFirst;
+        if (!isClaimedFirst)
+            Do("tap Claim Button\nwait 4");
+        EXPECT_FALSE(Shows("AdTicketsInitialOfferScreen"));
+        EXPECT_EQ(Stored("AdTicket").AsInt(), 10) << isClaimedFirst;
+        EXPECT_EQ(Stored("IsFirstLaunch").AsInt(), 0) << isClaimedFirst;
+    }
+}
+
 TEST_F(Debug, TheCornerPanelAddsCurrenciesWithoutOverflowAndHidesTheInterface)
 {
     Do("set Cash 2147000000\nset Coupon 5\nset Coin6 0\nset AdTicket 3\nstart");

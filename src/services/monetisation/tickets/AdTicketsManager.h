@@ -10,4 +10,9 @@ public:
 
 private:
     void EnableHook() override;
+    void DisableHook() override;
+
+    /// A game reset closes every screen, the unclaimed gift among them.
+    void onGameReset();
+    void offerGift();
 };
