@@ -3,6 +3,7 @@
 #include "engine/scene/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "services/monetisation/ads/BannerHelpManager.h"
 
 using namespace engine;
@@ -13,6 +14,8 @@ void AdsBannerBgPanel::ValidateHook()
 {
     if (!BannerBgPanelImage)
         BannerBgPanelImage = GetInChildren<Image>();
+    if (!m_RectTransform && BannerBgPanelImage)
+        m_RectTransform = BannerBgPanelImage->Rectangle();
     m_AdsCanvas = Owner()->GetInParents<Canvas>();
 }
 
@@ -31,8 +34,12 @@ void AdsBannerBgPanel::OnBannerShown(const std::string&)
 {
     m_IsBannerShown = true;
     BannerBgPanelImage->SetEnabled(true);
-    RectTransform* rectangle = BannerBgPanelImage->Rectangle();
-    rectangle->SetSizeDelta({rectangle->SizeDelta().x, BannerHeightInPixels()});
+    m_DPI = Screen::Dpi();
+    m_ScreenHeight = Screen::Height();
+    if (m_RectTransform) {
+        m_SizeDeltaDummy = {m_RectTransform->SizeDelta().x, BannerHeightInPixels()};
+        m_RectTransform->SetSizeDelta(m_SizeDeltaDummy);
+    }
     StateUpdatedListeners(this);
 }
 
@@ -45,10 +52,9 @@ void AdsBannerBgPanel::OnBannerHidden(const std::string&)
 
 float AdsBannerBgPanel::GetHeight(const Canvas* i_MainCanvas) const
 {
-    if (!i_MainCanvas || !m_AdsCanvas || !BannerBgPanelImage || !Owner()->IsActive())
+    if (!i_MainCanvas || !m_AdsCanvas || !m_RectTransform || !Owner()->IsActive())
         return 0;
-    return i_MainCanvas->Rectangle()->Size().y / m_AdsCanvas->Rectangle()->Size().y *
-           BannerBgPanelImage->Rectangle()->Size().y;
+    return i_MainCanvas->Rectangle()->Size().y / m_AdsCanvas->Rectangle()->Size().y * m_RectTransform->Size().y;
 }
 
 Canvas* AdsBannerBgPanel::mainCanvas()

@@ -5,6 +5,7 @@
 namespace engine {
 class Canvas;
 class Image;
+class RectTransform;
 }  // namespace engine
 
 namespace MirvaneSDKSlim {
@@ -24,6 +25,7 @@ public:
     float GetHeight(const engine::Canvas* i_MainCanvas) const;
     float GetHeight() { return GetHeight(mainCanvas()); }
     float MainHeight() { return GetHeight(); }
+    void UpdateBannerBgPanelImage() {}
 
 private:
     void ValidateHook() override;
@@ -32,10 +34,14 @@ private:
 
     engine::Canvas* mainCanvas();
 
+    engine::Ref<engine::RectTransform> m_RectTransform;  ///< The image's.
     engine::Ref<engine::Canvas> m_AdsCanvas;
     engine::Ref<engine::Canvas> m_MainCanvasCache;
     engine::Vec2Int m_OldSize;
     bool m_IsBannerShown = false;
+    engine::Vec2 m_SizeDeltaDummy;  ///< The size last given to the image.
+    float m_DPI = 0;                ///< The screen's, at the last sizing.
+    int m_ScreenHeight = 0;
 };
 
 }  // namespace MirvaneSDKSlim

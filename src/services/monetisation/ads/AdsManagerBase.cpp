@@ -32,6 +32,7 @@ bool usesDummyAds()
 
 void AdsManagerBase::OnAwakeEvent()
 {
+    AdsAlwaysAvailableInEditor = false;
     SetRefs();
     RemoteSettingsManager::OnFirebaseRemotConfigUpdated.Add(this, &AdsManagerBase::OnFirebaseRemotConfigUpdated);
     StorageManager::Instance()->InterstitialCoolDownCounter = settings().InterstitialCoolDown.Value();
@@ -131,22 +132,22 @@ void AdsManagerBase::ShowMediationDebugPanel()
 
 bool AdsManagerBase::IsAdsMediationRemotelyEnabled() const
 {
-    return settings().IsAdsEnabled.Value();
+    return AdsAlwaysAvailableInEditor || settings().IsAdsEnabled.Value();
 }
 
 bool AdsManagerBase::IsBannerRemotelyEnabled() const
 {
-    return settings().IsBannerEnabled.Value();
+    return AdsAlwaysAvailableInEditor || settings().IsBannerEnabled.Value();
 }
 
 bool AdsManagerBase::IsInterstitialRemotelyEnabled() const
 {
-    return settings().IsInterstitialEnabled.Value();
+    return AdsAlwaysAvailableInEditor || settings().IsInterstitialEnabled.Value();
 }
 
 bool AdsManagerBase::IsRewardVideoRemotelyEnabled() const
 {
-    return settings().IsRewardVideosEnabled.Value();
+    return AdsAlwaysAvailableInEditor || settings().IsRewardVideosEnabled.Value();
 }
 
 bool AdsManagerBase::IsRemovedAds() const

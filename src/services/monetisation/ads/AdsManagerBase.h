@@ -30,7 +30,11 @@ public:
     /// Polled every two seconds. Raised on a change, and once after each request that ended or found no ad.
     static inline engine::StaticEvent<bool> OnRewardVideoAvailabilityChange;
 
+    bool GDPRConsent = true;                  ///< Not read: the consent flow passes the answer to the network.
+    bool AdsAlwaysAvailableInEditor = false;  ///< Passes every gate; cleared at start, as the game has no editor.
     bool AutoShowBanner = true;
+    bool ShowDummyBgPanelEditor = true;  ///< Not read.
+    bool ShowDummyBgPanel = false;       ///< Not read.
     float BannerDelayStart = 1;          ///< Seconds from the network's start to the banner and the first load.
     int RemoteConfigTimeoutSeconds = 0;  ///< Mediation starts after these if the consent flow has not ended.
     bool ShowInterstitialPreview = true;
@@ -109,6 +113,7 @@ protected:
 
 private:
     static constexpr float k_RVAvailbilityCounterCheckerTimer = 2;
+    static inline bool m_ForceExitPlayMode = false;  ///< Not read.
 
     void FrameHook() override;
 

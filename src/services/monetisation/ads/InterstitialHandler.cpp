@@ -33,7 +33,12 @@ void InterstitialHandler::TryShowInterstitial(eInterstitialType i_InterstitialTy
     if (counterOf(i_InterstitialType))
         countLevel(i_InterstitialType);
     else if (i_InterstitialType == time_based && IsInterstitialCoolDownSatisfied())
-        show(m_WonLevel ? on_win : on_lose);
+        AdsManager::Instance()->ShowInterstitial(m_LevelFinishedPlacement());
+}
+
+std::string InterstitialHandler::m_LevelFinishedPlacement() const
+{
+    return engine::EnumName(m_WonLevel ? on_win : on_lose);
 }
 
 void InterstitialHandler::countLevel(eInterstitialType i_Type)

@@ -22,6 +22,24 @@ public:
     void DecreaseInterstitialCounter(eInterstitialType i_Type);
     static bool IsInterstitialRemoteCounterPositive(eInterstitialType i_Type);
 
+    int InterstitialLevelFailedCounter() { return GetInterstitialCounter(eInterstitialType::on_lose); }
+    void SetInterstitialLevelFailedCounter(int i_Value) { SetInterstitialCounter(eInterstitialType::on_lose, i_Value); }
+    int InterstitialLevelCompleteCounter() { return GetInterstitialCounter(eInterstitialType::on_win); }
+    void SetInterstitialLevelCompleteCounter(int i_Value)
+    {
+        SetInterstitialCounter(eInterstitialType::on_win, i_Value);
+    }
+    static bool IsInterstitialRemoteLevelFailedCounterPositive()
+    {
+        return IsInterstitialRemoteCounterPositive(eInterstitialType::on_lose);
+    }
+    static bool IsInterstitialRemoteLevelCompletedCounterPositive()
+    {
+        return IsInterstitialRemoteCounterPositive(eInterstitialType::on_win);
+    }
+    /// The placement of a time-based interstitial: that of the outcome of the level.
+    std::string m_LevelFinishedPlacement() const;
+
     static int CurrentLevel();
     static bool IsInterstitialRemotelyEnabled();
     static int InterstitialMinLevel();
@@ -31,6 +49,7 @@ public:
     static bool IsInterstitialCoolDownSatisfied() { return InterstitialCoolDownCounter() <= 0; }
 
 private:
+    static constexpr int k_LabelWidth = 320;  ///< Of the inspector's labels.
     static constexpr int c_REFILL = -1;
 
     int* counterOf(eInterstitialType i_Type);

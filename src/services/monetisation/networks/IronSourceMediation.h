@@ -20,6 +20,8 @@ struct IronSourcePlacement {
 
 class IronSourceBanner final : public BannerUnit {
 public:
+    static constexpr const char* ClassName = "IronSourceBanner";
+
     void Initialize() override {}
     void ShowBanner(BannerEvents&) override {}
     void HideBanner() override {}
@@ -30,10 +32,15 @@ public:
     void OnScreenPresented() { m_BannerEventsDummy->OnShown(); }
     void OnScreenDismissed() { m_BannerEventsDummy->OnHidden(); }
     void OnDestroyed() { onDestroyed(); }
+
+private:
+    bool m_IsBannerRequested = false;  ///< Never set: the banner is never asked for.
 };
 
 class IronSourceInterstitial final : public InterstitialUnit {
 public:
+    static constexpr const char* ClassName = "IronSourceInterstitial";
+
     void Initialize() override {}
     bool IsInterstitialAvailable() const override { return false; }
     void ShowInterstitial(InterstitialEvents&, bool) override {}
@@ -50,6 +57,8 @@ public:
 
 class IronSourceRewardVideo final : public RewardVideoUnit {
 public:
+    static constexpr const char* ClassName = "IronSourceRewardVideo";
+
     void Initialize() override {}
     bool IsRewardVideoAvailable() const override { return false; }
     void ShowRewardVideo(RewardVideoEvents&, bool) override {}

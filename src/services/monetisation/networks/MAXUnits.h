@@ -21,6 +21,8 @@ private:
 /// A banner keeps the placement that it was created with, until it is destroyed.
 class MAXBanner final : public BannerUnit {
 public:
+    static constexpr const char* ClassName = "MAXBanner";
+
     void Initialize() override;
     void ShowBanner(BannerEvents& i_BannerEvents) override;
     void HideBanner() override;
@@ -37,6 +39,8 @@ private:
 /// After its first load it keeps an ad loaded.
 class MAXInterstitial final : public InterstitialUnit {
 public:
+    static constexpr const char* ClassName = "MAXInterstitial";
+
     void Initialize() override;
     bool IsInterstitialAvailable() const override;
     void ShowInterstitial(InterstitialEvents& i_InterstitialEvents, bool i_IsDummyAd) override;
@@ -56,6 +60,8 @@ private:
 
 class MAXRewardVideo final : public RewardVideoUnit {
 public:
+    static constexpr const char* ClassName = "MAXRewardVideo";
+
     void Initialize() override;
     bool IsRewardVideoAvailable() const override;
     void ShowRewardVideo(RewardVideoEvents& i_RewardVideoEvents, bool i_IsDummyAd) override;
