@@ -55,6 +55,7 @@ void iAPManagerBase::OnPurchaseFailed(const Product* i_Product, ePurchaseFailure
 
 void iAPManagerBase::RemoveIAPListener()
 {
+    s_TryAdddIAPListenerCount = 0;
     if (auto* listener = Get<platform::StoreListener>()) {
         listener->SetEnabled(false);
         listener->Destroy();

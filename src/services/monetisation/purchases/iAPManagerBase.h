@@ -28,7 +28,13 @@ public:
     void OnPurchaseComplete(const platform::Product* i_Product);
     void OnPurchaseFailed(const platform::Product* i_Product, platform::ePurchaseFailure i_Reason);
 
+    // For authoring: the listener is part of the built scene, so only its removal does anything.
+    static constexpr const char* k_IAPListenerType = "StoreListener";
+    static inline int s_TryAdddIAPListenerCount = 0;
+    void AddIAPListener() {}
     void RemoveIAPListener();
+    static void DeleteIAPPlugins(bool /*i_IsForce*/) {}
+    static std::string_view m_AdsDetailsStatus() { return "Store purchasing is compiled in"; }
 
 protected:
     virtual void OnIAP_PurchaseComplete(const platform::Product& i_Product);

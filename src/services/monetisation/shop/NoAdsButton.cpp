@@ -9,6 +9,11 @@ bool NoAdsButton::IsNoAdsPurchased()
     return sdk::StorageManager::Instance()->RemovedAds();
 }
 
+void NoAdsButton::SetIsNoAdsPurchased(bool i_Value)
+{
+    sdk::StorageManager::Instance()->RemovedAds.Set(i_Value);
+}
+
 void NoAdsButton::ValidateHook()
 {
     m_Button = GetInChildren<sdk::ExtendedButton>();
@@ -19,19 +24,25 @@ void NoAdsButton::ValidateHook()
 void NoAdsButton::EnableHook()
 {
     m_Button->Setup({this, &NoAdsButton::onClick});
-    sdk::iAPManager::OnRemoveAdsPurchased.Add(this, &NoAdsButton::refresh);
+    sdk::iAPManager::OnRemoveAdsPurchased.Add(this, &NoAdsButton::onRemoveAdsPurchased);
     refresh();
 }
 
 void NoAdsButton::DisableHook()
 {
-    sdk::iAPManager::OnRemoveAdsPurchased.Remove(this, &NoAdsButton::refresh);
+    sdk::iAPManager::OnRemoveAdsPurchased.Remove(this, &NoAdsButton::onRemoveAdsPurchased);
 }
 
 void NoAdsButton::onClick()
 {
     if (!IsNoAdsPurchased())
         sdk::iAPManager::Instance()->InitiatePurchase(eTypeIAP::NoAdsSimple);
+}
+
+void NoAdsButton::onRemoveAdsPurchased()
+{
+    SetIsNoAdsPurchased(true);
+    refresh();
 }
 
 void NoAdsButton::refresh()

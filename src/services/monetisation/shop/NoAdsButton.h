@@ -13,6 +13,7 @@ public:
     engine::Ref<engine::SceneObject> m_Root;  ///< What is hidden. Unless set, its first child.
 
     static bool IsNoAdsPurchased();
+    static void SetIsNoAdsPurchased(bool i_Value);
 
 private:
     void ValidateHook() override;
@@ -20,6 +21,8 @@ private:
     void DisableHook() override;
 
     void onClick();
+    void onRemoveAdsPurchased();
+    void onPurchaseFailed() {}  ///< Not wired: a refused purchase leaves the button as it is.
     void refresh();
 
     engine::Ref<sdk::ExtendedButton> m_Button;

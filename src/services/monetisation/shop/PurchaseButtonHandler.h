@@ -25,6 +25,7 @@ public:
     engine::Ref<engine::SceneObject> m_SoldLabel;  ///< Optional.
 
     void SetPriceText(std::string_view i_Text);
+    bool m_IsShowSoldLabelOnHasReceipt() const { return m_OnPurchaseType == eOnPurchaseType::ShowSoldLabel; }
 
 protected:
     void ValidateHook() override;

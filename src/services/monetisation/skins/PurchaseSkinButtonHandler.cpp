@@ -7,6 +7,13 @@
 #include "services/monetisation/purchases/iAPManager.h"
 #include "services/monetisation/skins/Skins.h"
 
+void PurchaseSkinButtonHandler::CreateHook()
+{
+    PurchaseButtonHandler::CreateHook();
+    m_ActiveSkinIndicator->SetActive(false);
+    m_ActivePanel->SetActive(false);
+}
+
 void PurchaseSkinButtonHandler::EnableHook()
 {
     PurchaseButtonHandler::EnableHook();

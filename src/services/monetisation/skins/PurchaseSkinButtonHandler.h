@@ -22,6 +22,7 @@ public:
     engine::Ref<engine::RectTransform> m_SkinName;
 
 private:
+    void CreateHook() override;
     void EnableHook() override;
     void DisableHook() override;
     void OnButtonClick() override;
