@@ -26,8 +26,9 @@ void readPromotions(const Json& i_Settings, sdk::CrossPromoVid& o_Window)
         o_Window.m_PromoTexts.push_back(text.AsText());
     for (const Json& game : i_Settings["Games"].Items()) {
         game.AllowOnly({"IOSAppID", "AndroidAppID", "VideoClip"});
-        o_Window.m_AdConfigs.push_back(
-            {game["IOSAppID"].AsText(), game["AndroidAppID"].AsText(), game["VideoClip"].AsText()});
+        o_Window.m_AdConfigs.push_back({.IOSAppID = game["IOSAppID"].AsText(),
+                                        .AndroidAppID = game["AndroidAppID"].AsText(),
+                                        .VideoClip = game["VideoClip"].AsText()});
     }
     i_Settings.Expect(!o_Window.m_PromoTexts.empty(), "Texts", "must not be empty");
     i_Settings.Expect(!o_Window.m_AdConfigs.empty(), "Games", "must not be empty");

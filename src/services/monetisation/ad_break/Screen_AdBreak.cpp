@@ -17,6 +17,16 @@ bool holdsTicket()
 
 }  // namespace
 
+bool Screen_AdBreak::IsNoAdsPurchased()
+{
+    return StorageManager::Instance()->RemovedAds();
+}
+
+void Screen_AdBreak::SetIsNoAdsPurchased(bool i_Value)
+{
+    StorageManager::Instance()->RemovedAds.Set(i_Value);
+}
+
 void Screen_AdBreak::EnableHook()
 {
     iAPManager::OnRemoveAdsPurchased.Add(this, &Screen_AdBreak::CloseAnim);
@@ -34,7 +44,7 @@ void Screen_AdBreak::Open(bool i_Animate)
     m_IsPaid = false;
     m_PrizeAmount = GameConfig::Instance()->GamePlay.AdBreak.AddBreakReward();
     m_Prize->SetCollectableValue(m_PrizeAmount, false);
-    m_NoAdsButton->Owner()->SetActive(!StorageManager::Instance()->RemovedAds());
+    m_NoAdsButton->Owner()->SetActive(!IsNoAdsPurchased());
     m_UseTicketButton->Owner()->SetActive(holdsTicket());
     m_WatchAdButton->Owner()->SetActive(!holdsTicket());
     m_UseTicketButton->Setup({this, &Screen_AdBreak::onUseTicket});

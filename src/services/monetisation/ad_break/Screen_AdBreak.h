@@ -12,6 +12,9 @@ public:
     engine::Ref<sdk::ExtendedButton> m_NoAdsButton;  ///< Only shown and hidden here; a NoAdsButton wires it.
     engine::Ref<sdk::ExtendedButton> m_CloseButton;
 
+    static bool IsNoAdsPurchased();
+    static void SetIsNoAdsPurchased(bool i_Value);
+
     using MenuScreenBase::Open;
     void Open(bool i_Animate) override;
 
@@ -24,6 +27,7 @@ private:
     void onUseTicket();
     void onWatchAd();
 
+    engine::RoutineHandle m_CounterCoroutine;  ///< Not used: the break opens without a countdown.
     int m_PrizeAmount = 0;
     bool m_IsPaid = false;
 };

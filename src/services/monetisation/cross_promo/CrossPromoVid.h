@@ -16,7 +16,9 @@ namespace MirvaneSDKSlim {
 
 /// One promoted game.
 struct AdConfiguration {
+    bool IOS = false;  ///< Not read: the store is chosen by the platform.
     std::string IOSAppID;
+    bool Android = false;
     std::string AndroidAppID;
     std::string VideoClip;  ///< Named as VideoPlayer::SetClip takes it.
 };

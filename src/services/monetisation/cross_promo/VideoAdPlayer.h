@@ -17,6 +17,7 @@ public:
     engine::Ref<engine::VideoPlayer> VideoPlayer;  ///< Unless set, the first on or below its object.
     bool PlayWhenReady = true;
     std::string VideoAdUrlBase64;  ///< http or https. Empty for no video.
+    std::string VideoAdUrlMP4;     ///< Not read: the video comes as base64 only.
 
 private:
     void ValidateHook() override;

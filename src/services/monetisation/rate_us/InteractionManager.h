@@ -8,6 +8,7 @@ namespace MirvaneSDKSlim {
 class InteractionManager final : public engine::Component {
 public:
     engine::Ref<RateUsPopUp> RateUsPopup;
+    RateUsPopupSchema SelectedSchema;  ///< The look given to the prompt when it is built.
 
     /// Whatever the prompt's rules say.
     void ShowRateUsPopup() { RateUsPopup->ShowRateUs(); }

@@ -49,6 +49,7 @@ void RateUsPopUp::DisableHook()
 
 bool RateUsPopUp::TryShowRateUsOnSpecificLevel(int i_LevelId, ePopupMode i_PopupMode)
 {
+    m_IsShownRateUs = false;
     const RateUsEditor& settings = GameSettings::Instance()->RateUs;
     const std::string entry = Format("_{0}_", i_LevelId);
     const bool isDue = settings.IsRateUsEnabled() && i_PopupMode == settings.RateUsPopupMode &&
@@ -56,9 +57,10 @@ bool RateUsPopUp::TryShowRateUsOnSpecificLevel(int i_LevelId, ePopupMode i_Popup
     if (!isDue || k_AskedLevels().find(entry) != std::string::npos || !k_IsAllowedToShow())
         return false;
     k_AskedLevels.Set(k_AskedLevels() + entry);
-    m_ShowReason = Format("level_{0}", i_LevelId);
     ShowRateUs();
-    return true;
+    m_IsShownRateUs = true;
+    m_ShowReason = Format("level_{0}", i_LevelId);
+    return m_IsShownRateUs;
 }
 
 void RateUsPopUp::setShown(bool i_IsShown)

@@ -9,6 +9,7 @@
 namespace engine {
 class Button;
 class Image;
+class Text;
 }  // namespace engine
 
 namespace MirvaneSDKSlim {
@@ -22,10 +23,15 @@ struct RateUsConsts {
     static constexpr const char* c_RateUsNo = "No";
 };
 
-/// One look of the prompt.
+/// One look of the prompt. Only the stars are switched while it runs; the rest is painted when it is built.
 struct RateUsPopupSchema {
     engine::SpritePtr StarOn;
     engine::SpritePtr StarOff;
+    engine::SpritePtr PanelBg;
+    engine::SpritePtr TitleBg;
+    engine::Color TitleTextColor = engine::c_WHITE;
+    engine::SpritePtr YesButtonBg;
+    engine::Color YesButtonTextColor = engine::c_WHITE;
 };
 
 /// Asks for a rating after the levels that the settings name, once for each, until the player says yes or no.
@@ -39,10 +45,19 @@ public:
     engine::Ref<engine::Button> ButtonNo;
     engine::Ref<ExtendedButton> ButtonYes;
     engine::Ref<engine::SceneObject> CanvasRoot;  ///< What is shown and hidden.
+    std::vector<RateUsPopupSchema> Schemas;       ///< The looks to choose from.
     RateUsPopupSchema SelectedSchema;
     bool StarsOnByDefault = false;
+    // The painted parts of the look.
+    engine::Ref<engine::Image> PanelBg;
+    engine::Ref<engine::Image> TitleBg;
+    engine::Ref<engine::Text> TitleText;
     std::vector<engine::Ref<engine::Image>> Stars;
     std::vector<engine::Ref<engine::Button>> StarsButtons;  ///< Siblings, in the stars' order.
+    engine::Ref<engine::Image> YesButtonBg;
+    engine::Ref<engine::Text> YesButtonTextColor;
+    std::string Message = "This field is missing a reference.";
+    bool m_RepaintCanvas = false;
 
     /// Tells whether the rules let it show.
     bool TryShowRateUsOnSpecificLevel(int i_LevelId, ePopupMode i_PopupMode);
@@ -69,6 +84,7 @@ private:
     void onNo();
     void onYes();
 
+    bool m_IsShownRateUs = false;  ///< By the last attempt.
     std::string m_ShowReason;
 };
 

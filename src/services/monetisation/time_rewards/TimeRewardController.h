@@ -45,4 +45,5 @@ private:
 
     std::vector<engine::Ref<TimeRewardItem>> m_Items;
     eState m_State = eState::Timer;
+    float m_TimerUpdate = 0;  ///< Not used: the wait is read from the clock at each step.
 };
