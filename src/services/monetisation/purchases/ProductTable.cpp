@@ -1,33 +1,30 @@
 #include "services/monetisation/purchases/ProductTable.h"
 
-#include "services/monetisation/purchases/iAPProduct.h"
+#include "services/monetisation/purchases/iAPManager.h"
 
 using Kind = MirvaneSDKSlim::eInappType;
+using Ids = MirvaneSDKSlim::iAPManager;
 
 namespace {
 
 constexpr ProductRow k_Rows[c_PRODUCT_COUNT] = {
-    {.Id = "velvet.comet.ad.tickets.x10", .InappType = Kind::k_Tickets, .Tickets = 5},
-    {.Id = "velvet.comet.ad.tickets.x20", .InappType = Kind::k_Tickets, .Tickets = 20},
-    {.Id = "velvet.comet.ad.tickets.x30", .InappType = Kind::k_Tickets, .Tickets = 40},
-    {.Id = "velvet.comet.ad.tickets.infinite", .InappType = Kind::k_Tickets, .Tickets = ProductRow::c_INFINITE_TICKETS},
-    {.Id = "velvet.comet.no.ads.simple", .InappType = Kind::k_NoAds, .RemovesAds = true},
-    {.Id = "velvet.comet.growth.offer",
-     .InappType = Kind::k_Pack,
-     .RemovesAds = true,
-     .DoublesCash = true,
-     .Cash = 1000},
-    {.Id = "velvet.comet.special.offer", .InappType = Kind::k_Pack, .RemovesAds = true, .Tickets = 20},
-    {.Id = "velvet.comet.epic.offer",
+    {.Id = Ids::k_AdTickets10, .InappType = Kind::k_Tickets, .Tickets = 5},
+    {.Id = Ids::k_AdTickets20, .InappType = Kind::k_Tickets, .Tickets = 20},
+    {.Id = Ids::k_AdTickets30, .InappType = Kind::k_Tickets, .Tickets = 40},
+    {.Id = Ids::k_AdTicketsInfinite, .InappType = Kind::k_Tickets, .Tickets = ProductRow::c_INFINITE_TICKETS},
+    {.Id = Ids::k_NoAdsSimple, .InappType = Kind::k_NoAds, .RemovesAds = true},
+    {.Id = Ids::k_GrowthOffer, .InappType = Kind::k_Pack, .RemovesAds = true, .DoublesCash = true, .Cash = 1000},
+    {.Id = Ids::k_SpecialOffer, .InappType = Kind::k_Pack, .RemovesAds = true, .Tickets = 20},
+    {.Id = Ids::k_EpicOffer,
      .InappType = Kind::k_Pack,
      .RemovesAds = true,
      .DoublesCash = true,
      .DoublesCustomers = true,
      .Tickets = 30,
      .Skin = eSkinType::Boss},
-    {.Id = "velvet.comet.skin.warrio", .InappType = Kind::k_Skins, .Skin = eSkinType::Warrio},
-    {.Id = "velvet.comet.skin.mr.fries", .InappType = Kind::k_Skins, .Skin = eSkinType::MrFries},
-    {.Id = "velvet.comet.skin.dino", .InappType = Kind::k_Skins, .Skin = eSkinType::Dino},
+    {.Id = Ids::k_WarrioSkin, .InappType = Kind::k_Skins, .Skin = eSkinType::Warrio},
+    {.Id = Ids::k_MrFrieSkin, .InappType = Kind::k_Skins, .Skin = eSkinType::MrFries},
+    {.Id = Ids::k_DinoSkin, .InappType = Kind::k_Skins, .Skin = eSkinType::Dino},
 };
 
 constexpr ProductRow k_NoRow{.InappType = Kind::k_Offer};

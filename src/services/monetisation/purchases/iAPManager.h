@@ -14,6 +14,20 @@ public:
     static inline engine::StaticEvent<> OnRemoveAdsPurchased;
     static inline engine::StaticEvent<> OnEpicOfferPurchased;  ///< After all else that the offer grants.
 
+    static constexpr std::string_view k_NoAds = "no_ads_velvet_comet";  ///< An old identifier; nothing sells it.
+    // The identifiers of the table's products, in its order.
+    static constexpr std::string_view k_AdTickets10 = "velvet.comet.ad.tickets.x10";
+    static constexpr std::string_view k_AdTickets20 = "velvet.comet.ad.tickets.x20";
+    static constexpr std::string_view k_AdTickets30 = "velvet.comet.ad.tickets.x30";
+    static constexpr std::string_view k_AdTicketsInfinite = "velvet.comet.ad.tickets.infinite";
+    static constexpr std::string_view k_NoAdsSimple = "velvet.comet.no.ads.simple";
+    static constexpr std::string_view k_GrowthOffer = "velvet.comet.growth.offer";
+    static constexpr std::string_view k_SpecialOffer = "velvet.comet.special.offer";
+    static constexpr std::string_view k_EpicOffer = "velvet.comet.epic.offer";
+    static constexpr std::string_view k_WarrioSkin = "velvet.comet.skin.warrio";
+    static constexpr std::string_view k_MrFrieSkin = "velvet.comet.skin.mr.fries";
+    static constexpr std::string_view k_DinoSkin = "velvet.comet.skin.dino";
+
     using iAPManagerBase::InitiatePurchase;
     void InitiatePurchase(eTypeIAP i_Type);
     void IsRestore() { SetIsRestore(true); }
