@@ -97,6 +97,7 @@ void BuildMonetisationManagers(SceneObject* i_Managers)
     addPurchases(i_Managers);
     auto* interaction = i_Managers->AddChild("InteractionManager")->Add<sdk::InteractionManager>();
     interaction->RateUsPopup = AddRateUsPopUp(interaction);
+    interaction->SelectedSchema = interaction->RateUsPopup->SelectedSchema;
 }
 
 void BuildMonetisation(const GameScene& i_Scene)

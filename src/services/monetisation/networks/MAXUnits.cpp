@@ -48,7 +48,8 @@ float LoadBackOff::NextDelay()
 {
     constexpr int c_MOST_DOUBLINGS = 4;
     m_RetryAttempt = std::min(m_RetryAttempt + 1, c_MOST_DOUBLINGS);
-    return static_cast<float>(1 << m_RetryAttempt);
+    m_RetryDelay = 1 << m_RetryAttempt;
+    return static_cast<float>(m_RetryDelay);
 }
 
 void MAXBanner::Initialize()

@@ -16,6 +16,7 @@ public:
 
 private:
     int m_RetryAttempt = 0;
+    double m_RetryDelay = 0;  ///< The last wait given.
 };
 
 /// A banner keeps the placement that it was created with, until it is destroyed.
