@@ -6,6 +6,7 @@
 #include "framework/core/storage/StorageManager.h"
 #include "platform/ads/AdMediation.h"
 #include "platform/ads/LocalAdMediation.h"
+#include "services/monetisation/ads/AdsInterstitialPreview.h"
 #include "services/monetisation/ads/AdsManager.h"
 #include "services/monetisation/ads/BannerHelpManager.h"
 #include "services/monetisation/networks/IronSourceMediation.h"
@@ -160,6 +161,25 @@ TEST_F(AdsTest, CountedInterstitialsWaitOutTheCooldownAndAMissingAd)
 
     Prefs::SetInt("InterstitialMinLevel", 9);
     EXPECT_EQ(Play("ww"), "..");
+}
+
+TEST_F(AdsTest, ThePreviewShowsTheAdAsOneEndsAndThenCloses)
+{
+    StartAds();
+    AdsInterstitialPreview& preview = *Ads().AdsInterstitialPreview;
+    std::string seen;
+    preview.OnStep.Add([&] { seen += preview.CountText->GetText(); });
+    // What shows, in order: the numbers, "!" for the ad and "x" for the close.
+    const std::tuple<int, bool, std::string> k_Cases[] = {{3, true, "321!0x"}, {0, true, "0x"}, {3, false, "!x"}};
+    for (const auto& [steps, isEnabled, expected] : k_Cases) {
+        preview.StepCount = steps;
+        preview.IsEnabled = isEnabled;
+        seen.clear();
+        preview.Show([&] { seen += '!'; }, [&] { seen += 'x'; });
+        Wait(0.5f * static_cast<float>(steps + 1) + 0.1f);
+        EXPECT_EQ(seen, expected) << steps << isEnabled;
+        EXPECT_FALSE(preview.Root->IsActive());
+    }
 }
 
 TEST_F(AdsTest, ALevelWithAWatchedVideoIsNotFollowedByAnInterstitial)
