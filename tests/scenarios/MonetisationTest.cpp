@@ -8,6 +8,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "framework/core/storage/StorageManager.h"
 #include "platform/device/LocalDevice.h"
 #include "services/monetisation/purchases/iAPManager.h"
 #include "services/monetisation/skins/PurchaseSkinButtonHandler.h"
@@ -208,6 +209,22 @@ TEST_F(Monetisation, TheGiftPaysOnceEvenWhenTheGameEndsMidFlight)
     Restart();
     EXPECT_EQ(Number("AdTicket"), 10);
     EXPECT_FALSE(Shows("AdTicketsInitialOfferScreen"));
+}
+
+TEST_F(Monetisation, TheGiftIsNotOfferedAgainAfterTheGameIsKilledAsItsFirstTicketLands)
+{
+    const auto claimAndDie = [this] {
+        Do("start\nwait 1");
+        sdk::StorageManager::OnCollectableAmountChanged.Add([](sdk::eCollectableType i_Type, int, int) {
+            if (i_Type == sdk::eCollectableType::AdTicket)
+                Prefs::SaveThen([] { raise(SIGKILL); });
+        });
+        Do("tap Claim Button\nwait 3");
+    };
+    EXPECT_EXIT(claimAndDie(), testing::KilledBySignal(SIGKILL), "");
+    Do("start\nwait 1");
+    EXPECT_FALSE(Shows("AdTicketsInitialOfferScreen"));
+    EXPECT_GT(Number("AdTicket"), 0);
 }
 
 TEST_F(Monetisation, AVideoRewardsOnlyWhenWatchedAndItsButtonAlwaysComesBack)

@@ -1,5 +1,6 @@
 #include "services/monetisation/tickets/AdTicketsInitialOfferScreen.h"
 
+#include "framework/core/storage/StorageManager.h"
 #include "framework/presentation/buttons/ExtendedButton.h"
 #include "game/hall/config/GameConfig.h"
 #include "services/monetisation/tickets/AdTicketsManager.h"
@@ -18,11 +19,19 @@ void AdTicketsInitialOfferScreen::EnableHook()
     m_ClaimButton->Setup({this, &AdTicketsInitialOfferScreen::claim});
 }
 
+void AdTicketsInitialOfferScreen::DisableHook()
+{
+    settleClaim();
+    sdk::StorageManager::OnCollectableAmountChanged.Remove(this,
+                                                           &AdTicketsInitialOfferScreen::onCollectableAmountChanged);
+}
+
 void AdTicketsInitialOfferScreen::claim()
 {
     if (std::exchange(m_IsClaimed, true))
         return;
     m_ClaimButton->SetInteractable(false);
+    sdk::StorageManager::OnCollectableAmountChanged.Add(this, &AdTicketsInitialOfferScreen::onCollectableAmountChanged);
     m_AdTickets->Send({this, &AdTicketsInitialOfferScreen::CloseAnim});
 }
 
@@ -30,6 +39,12 @@ void AdTicketsInitialOfferScreen::CloseAnim()
 {
     MenuScreenBase::CloseAnim();
     settleClaim();
+}
+
+void AdTicketsInitialOfferScreen::onCollectableAmountChanged(sdk::eCollectableType i_Type, int i_Change, int)
+{
+    if (i_Type == sdk::eCollectableType::AdTicket && i_Change > 0)
+        settleClaim();
 }
 
 void AdTicketsInitialOfferScreen::settleClaim()
