@@ -26,6 +26,9 @@ constexpr float c_PATH_CLEARANCE = 0.35f;
 constexpr float c_WING_GAP = 0.05f;
 constexpr float c_WING_MASS = 0.3f;
 constexpr float c_GATE_SIGN_HEIGHT = 2.2f;
+/// Over the barrier's right half, clear of the cabinet beside it: seen from the doors, the middle of the gate lies
+/// under the shop's buttons.
+constexpr float c_GATE_SIGN_SHIFT = 1.7f;
 
 class BurstOnHide final : public Component {
 public:
@@ -93,8 +96,9 @@ void addGate(SceneObject* i_Parent, GatePlan i_Plan, const CameraPlan& i_Camera)
     AddLook(barrier, i_Plan, i_Plan.Animation);
     CelebrateEndOf(barrier);
 
-    SceneObject* sign = AddSign(barrier, OnFloor(i_Plan.At, c_GATE_SIGN_HEIGHT), i_Camera);
-    Image* pill = AddPill(sign, "Pill", Middle(0, 0, 400, 96));
+    const Vec2 signAt = i_Plan.At + Vec2(c_GATE_SIGN_SHIFT, 0);
+    SceneObject* sign = AddSign(barrier, OnFloor(signAt, c_GATE_SIGN_HEIGHT), i_Camera);
+    Image* pill = AddPill(sign, "Pill", Middle(0, 0, 320, 96));
     AddIcon(pill, "Lock", Left(30, 6, 120), "icons/lock");
 
     auto* area = object->Add<UnlockArea>();
