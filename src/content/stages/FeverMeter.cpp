@@ -41,7 +41,7 @@ ParticleSystem* addSparks(Node i_Parent, std::string i_Name, const Box& i_Box, s
 
 ParticleSystem* addFlames(Node i_Bar)
 {
-    ParticleSystem* flames = addSparks(i_Bar, "Flames", Whole(), {c_WHITE, theme::c_YELLOW, theme::c_ORANGE});
+    ParticleSystem* flames = addSparks(i_Bar, "Flames", Whole(), {theme::c_PINK, theme::c_YELLOW, theme::c_ORANGE});
     flames->SetSharedMaterial(Material::Additive(Sprite::Load("effects/flame")));
     flames->m_IsLooping = true;
     flames->m_Rate = 70;
