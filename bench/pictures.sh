@@ -59,15 +59,16 @@ END
 
 early_hall() {
     drive early-hall 540x960 --seed 2 <<END
-$(opened 3)
+$(opened 4)
 start
+play hall
+walk Counter/Pad
+wait 2
+shot $out/gate.png
 play unlocks 5
 walk Corn Stand/Queue
 wait 20
 shot $out/meal.png
-walk Counter/Pad
-wait 2
-shot $out/gate.png
 END
 }
 
