@@ -19,6 +19,15 @@ drive() {
 # A save past the tutorial with N items open.
 opened() { printf 'set IsFirstLaunch 0\nset TutorialStep 4\nset AdTicket 0\nset UnlockedAmount %s\n' "$1"; }
 
+# drag SIZE STEPS: drags upwards over the middle of a window of SIZE by STEPS ninths of its height.
+drag() {
+    local w=${1%x*} h=${1#*x} step
+    printf 'touch down %d %d\n' $((w / 2)) $((h / 5))
+    for ((step = 1; step <= $2; ++step)); do printf 'touch move %d %d\nwait 0.1\n' $((w / 2)) $((h / 5 + step * h / 9)); done
+    # Held still before it lets go, so that the list does not fly on.
+    printf 'wait 0.3\ntouch move %d %d\ntouch up %d %d\nwait 1\n' $((w / 2)) $((h / 5 + $2 * h / 9)) $((w / 2)) $((h / 5 + $2 * h / 9))
+}
+
 # Taps at the middle of the screen, fast enough to fill the fever bar.
 taps() { for _ in $(seq 24); do printf 'touch down 270 560\ntouch up 270 560\nwait 0.08\n'; done; }
 
@@ -158,6 +167,8 @@ shot $dir/payment.png
 END
     drive "screens-$size-stage" "$size" --seed 5 --debug <<END
 $(opened 3)
+set IsSpeedBoostShownNew 1
+set IsIncomeBoostShown 1
 start
 play hall
 walk Machine 1/Unlocked Root/Pad
@@ -166,10 +177,11 @@ shot $dir/welcome.png
 tap Tap To Start Button
 wait 2
 shot $dir/game.png
-tap Boost Button
+tap Speed Boost/Boost Button
 wait 1
 shot $dir/boost.png
-tap Close Button
+wait 3
+tap Popup/Close Button
 wait 1
 tap Strip Button
 wait 0.5
@@ -196,8 +208,54 @@ wait 4
 tap Tap To Start Button
 wait 1
 tap Exit Button
+wait 0.2
+shot $dir/iris.png
 wait 1
 shot $dir/exit.png
+END
+    drive "screens-$size-more" "$size" --seed 6 <<END
+$(opened 3)
+set AdTicket 1
+set Coin2 50000
+start
+play hall
+tap Shop Button/Button
+wait 1
+$(drag "$size" 6)
+shot $dir/shop-skins.png
+$(drag "$size" 6)
+shot $dir/shop-offers.png
+tap EpicOffer/Buy Button
+wait 1
+shot $dir/payment-offer.png
+tap Cancel Button
+wait 1
+shot $dir/epic-offer.png
+tap Popup/Close Button
+wait 0.5
+tap Safe Area/Close Button
+wait 0.5
+ads fill
+wait 300
+shot $dir/ad-break.png
+tap Popup/Close Button
+wait 1
+shot $dir/ad-countdown.png
+wait 3
+shot $dir/test-ad.png
+tap Test Ad/Close Button
+wait 1
+walk Machine 1/Unlocked Root/Pad
+wait 4
+tap Tap To Start Button
+wait 1
+tap Convert Button
+wait 0.8
+shot $dir/upgrade-tutorial.png
+restart
+start
+wait 2
+shot $dir/promotion.png
 END
 }
 
@@ -206,7 +264,7 @@ models() {
     "$bin/model-viewer" "$out/models/skins.png" people/player_{default,warrio,mr_fries,dino,boss} >>"$out/models.log"
     "$bin/model-viewer" --small "$out/models/skins-small.png" people/player_{default,warrio,mr_fries,dino,boss} >>"$out/models.log"
     "$bin/model-viewer" "$out/models/stands.png" hall/stand_{corn,soda,hotdog,coffee} hall/counter hall/converter >>"$out/models.log"
-    "$bin/model-viewer" "$out/models/customers.png" people/customer >>"$out/models.log"
+    "$bin/model-viewer" "$out/models/customers.png" people/customer:{skater,pigtails,curls,punk,beanie,gamer,granny,bunny,ponytail,grandpa} >>"$out/models.log"
 }
 
 # At most three games at a time.
