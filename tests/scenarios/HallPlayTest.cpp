@@ -1,4 +1,8 @@
 #include "driver/SceneQueries.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/hall/customers/Customer.h"
 #include "game/hall/customers/CustomerManager.h"
 #include "support/Scenario.h"
@@ -26,6 +30,37 @@ TEST_F(HallPlay, DoorsSwingAndGatesBar)
     Do("walk Exit Point\nwait 4");
     EXPECT_NEAR(DeltaAngle(0, wing.LocalEuler().y), 0, 2);
     EXPECT_TRUE(Fails("walk Soda Stand/Queue"));
+}
+
+TEST_F(HallPlay, NoSignShowsUnderTheShopButtons)
+{
+    Do("set UnlockedAmount 3\nset TutorialStep 4\nplay hall\nwait 1");
+    const Rect buttons =
+        driver::RequireObject("Shop Buttons/Safe Area/Column").Get<RectTransform>()->ScreenRect(nullptr);
+    const auto isUnderButtons = [&](const SceneObject& i_Sign) {
+        return std::ranges::any_of(i_Sign.Children(), [&](const SceneObject* i_Part) {
+            const Rect part = i_Part->Get<RectTransform>()->ScreenRect(Camera::Main());
+            return i_Part->IsActive() && part.Min.x < buttons.Max().x && buttons.Min.x < part.Max().x &&
+                   part.Min.y < buttons.Max().y && buttons.Min.y < part.Max().y;
+        });
+    };
+    int shown = 0, hidden = 0;
+    for (const std::string place : {"Counter/Queue", "Converter/Pad", "Machine 0/Queue"}) {
+        for (const auto& canvas : Scenes::FindAll<Canvas>()) {
+            const auto* group = canvas->Get<CanvasGroup>();
+            if (canvas->Name() != "Sign" || !group)
+                continue;
+            if (isUnderButtons(*canvas->Owner())) {
+                EXPECT_EQ(group->Alpha(), 0) << canvas->Owner()->Path() << " before walking to " << place;
+                ++hidden;
+            } else {
+                shown += group->Alpha() == 1;
+            }
+        }
+        Do("walk " + place + "\nwait 1");
+    }
+    EXPECT_GT(hidden, 0);
+    EXPECT_GT(shown, 0);
 }
 
 TEST_F(HallPlay, TheTutorialTakesUnderTwoMinutes)

@@ -63,6 +63,8 @@ void addCounters(Node i_Parent, sdk::HUDManager* io_Hud)
 {
     SceneObject* row = AddRow(i_Parent, "Counter Row", Band(Top, -88, c_COUNTER_HEIGHT, 30), c_GAP);
     row->Get<LayoutGroup>()->m_Alignment = anchor::c_LEFT;
+    // To the screen's top, but short of the counters' lower edge, which a sign may touch.
+    CoverSigns(AddBox(i_Parent, "Sign Cover", Band(Top, -60, 120)));
     AddCounter(row, "Cash Counter", c_WIDE_COUNTER, Cash);
     AddCounter(row, "Coupon Counter", Cell(288, c_COUNTER_HEIGHT), Coupon);
     addStagePart(row, io_Hud);

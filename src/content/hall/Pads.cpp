@@ -69,6 +69,7 @@ void addPanel(ActivatePanel* io_Pad, const PadLook& i_Look, const CameraPlan& i_
 SceneObject* AddSign(SceneObject* i_Parent, const Vec3& i_Position, const CameraPlan& i_Camera)
 {
     SceneObject* sign = AddWorldCanvas(i_Parent, "Sign", Vec2(c_MARK_UNITS), c_SIGN_METRES_A_UNIT);
+    FadeUnderCovers(sign);
     sign->SetPosition(i_Position);
     sign->SetRotation(i_Camera.Rotation());
     return sign;

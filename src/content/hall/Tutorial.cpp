@@ -73,6 +73,7 @@ public:
         SceneObject* step = m_Steps->AddChild(TypeName(typeid(Step)));
         step->SetActive(false);
         const Node hint = PopIn(AddPill(m_Hints, "Hint", Bottom(0, 190, 900, 124)), 0.4f);
+        CoverSigns(hint);
         Sway(AddIcon(hint, "Icon", Left(56, 14, 170), i_Icon));
         AddLabel(hint, "Text", Inset(156, 0, 44, 0), i_Hint, c_LABEL.Sized(56));
         step->Add<ShowAlong>(hint);

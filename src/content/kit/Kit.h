@@ -11,6 +11,7 @@
 
 #include "content/kit/Buttons.h"
 #include "content/kit/Caption.h"
+#include "content/kit/Covers.h"
 #include "content/kit/Currency.h"
 #include "content/kit/Effects.h"
 #include "content/kit/Screens.h"

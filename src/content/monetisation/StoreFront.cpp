@@ -116,6 +116,7 @@ void AddShopButtons(Node i_Parent)
 {
     constexpr float c_SIDE = 140;
     SceneObject* column = AddColumn(i_Parent, "Column", TopLeft(100, -470, c_SIDE, 520), 44);
+    CoverSigns(column);
     const auto addButton = [&](const char* i_Name, eHue i_Hue, std::string_view i_Icon, std::string_view i_Caption) {
         SceneObject* slot = AddBox(column, i_Name, Cell(c_SIDE, c_SIDE));
         AddIconButton(slot, "Button", Whole(), i_Hue, i_Icon, i_Caption);
