@@ -13,10 +13,25 @@ using namespace engine;
 namespace content {
 namespace {
 
+/// Leaves the frame's poster in view until the video has frames to show.
+class ShowWhenPrepared final : public Component {
+public:
+    ShowWhenPrepared(const VideoPlayer* i_Player, RawImage* i_Picture) : m_Player(i_Player), m_Picture(i_Picture) {}
+
+private:
+    void LateFrameHook() override { m_Picture->SetEnabled(m_Player->IsPrepared()); }
+
+    Ref<const VideoPlayer> m_Player;
+    Ref<RawImage> m_Picture;
+};
+
 VideoPlayer* showVideo(Node i_Player, Node i_Picture)
 {
     auto* player = i_Player->Add<VideoPlayer>();
-    i_Picture->Add<RawImage>()->SetTexture(player->Output());
+    auto* picture = i_Picture->Add<RawImage>();
+    picture->SetTexture(player->Output());
+    picture->SetEnabled(false);
+    i_Picture->Add<ShowWhenPrepared>(player, picture);
     return player;
 }
 
@@ -42,6 +57,7 @@ sdk::CrossPromoVid* addWindow(Node i_Canvas)
     window->m_Parent = panel->Rectangle();
 
     Image* frame = AddWell(panel, "Frame", Top(0, -128, 294, 216));
+    AddIcon(frame, "Poster", Middle(0, 0, 150), "icons/video");
     auto* video = AddBareButton(frame, "Video", Whole(12));
     window->m_VideoPlayer = showVideo(video, video);
     window->m_VideoPlayer->m_IsLooping = true;
@@ -67,6 +83,7 @@ void AddCrossPromotion(Node i_Parent)
     SceneObject* download = AddBox(area, "Video Ad", BottomRight(-180, 560, 294, 216));
     Image* frame = AddWell(download, "Frame", Whole());
     frame->Owner()->SetActive(false);
+    AddIcon(frame, "Poster", Middle(0, 0, 150), "icons/video");
     showVideo(download, AddBox(frame, "Video", Whole(12)));
     download->Add<sdk::VideoAdPlayer>()->VideoAdUrlBase64 = settings["VideoAdUrlBase64"].AsText();
 }
