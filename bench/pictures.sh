@@ -199,10 +199,10 @@ tap Tap To Restart
 wait 1.5
 tap Commands/Complete
 wait 1.5
+shot $dir/rate-us.png
+tap No Button
+wait 1.5
 shot $dir/completed.png
-wait 4
-tap Later Button
-wait 1
 tap No Thanks Button
 wait 4
 tap Tap To Start Button
