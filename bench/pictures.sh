@@ -75,7 +75,11 @@ walk Counter/Pad
 wait 2
 shot $out/gate.png
 play unlocks 5
-walk Corn Stand/Queue
+walk Table/Place
+touch down 270 300
+touch move 290 420
+wait 0.5
+touch up 290 420
 wait 20
 shot $out/meal.png
 END
