@@ -12,8 +12,9 @@ namespace engine {
 namespace {
 
 constexpr int c_STEREO = 2;
-/// Makes up for what a centred sound loses by being spread over both speakers.
-constexpr float c_MASTER_GAIN = 1.7f;
+/// Makes up for what a centred sound loses by being spread over both speakers, and brings a busy hall to about
+/// -27 dB RMS; the limiter catches the peaks that this lifts over full scale.
+constexpr float c_MASTER_GAIN = 2.4f;
 
 /// OpenAL lists its resamplers from worst to best. The default one makes our 24 kHz clips hiss.
 ALint bestResampler()
