@@ -18,8 +18,9 @@ from synth import TAU, burst, clock, fade, glide, hz, loop, mix, noise, oscillat
 SCALE = "C4 D4 E4 G4 A4 C5 D5 E5 G5 A5".split()
 STAGE_INSTRUMENTS = [marimba, kalimba, harp, bell, glass, chip]
 
-# Loudness in decibels below full scale. The more often a sound repeats, the softer it is.
-FANFARE, EVENT, FREQUENT, BACKGROUND = -13, -16, -19, -24
+# Loudness in decibels below full scale. The more often a sound repeats, the softer it is: a full stage plays its
+# notes all the time.
+FANFARE, EVENT, FREQUENT, NOTE, BACKGROUND = -13, -16, -19, -22, -24
 
 AH, EE, OO = (900, 1500), (420, 2600), (420, 900)
 
@@ -146,7 +147,7 @@ def main():
             write(folder / group / f"{name}.wav", signal, decibels)
     for instrument in STAGE_INSTRUMENTS:
         for degree, note in enumerate(SCALE):
-            write(folder / "notes" / instrument.__name__ / f"{degree}.wav", instrument(hz(note)), FREQUENT)
+            write(folder / "notes" / instrument.__name__ / f"{degree}.wav", instrument(hz(note)), NOTE)
     write(folder / "music" / "hall.wav", music.hall(), FREQUENT)
 
 

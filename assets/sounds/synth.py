@@ -95,9 +95,16 @@ def run(instrument, notes, step, start=0.0, gain=1.0):
 
 
 def loop(signal, seconds):
-    """Wraps whatever rings past the end round to the start."""
+    """Wraps whatever rings past the end round to the start. The loop then begins at the gentlest rise through zero
+    within 10 ms of its start, so that its first play starts without a click."""
     length = samples(seconds)
-    return np.pad(signal, (0, -len(signal) % length)).reshape(-1, length).sum(axis=0)
+    wrapped = np.pad(signal, (0, -len(signal) % length)).reshape(-1, length).sum(axis=0)
+    near = np.roll(wrapped, samples(0.01))[: samples(0.02) + 1]
+    rising = np.flatnonzero((near[:-1] <= 0) & (near[1:] > 0))
+    if len(rising) == 0:
+        return wrapped
+    gentlest = rising[np.argmin(near[rising + 1] - near[rising])]
+    return np.roll(wrapped, samples(0.01) - gentlest - 1)
 
 
 def room(signal, wet=0.15, seconds=0.35):

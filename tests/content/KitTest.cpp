@@ -1,8 +1,10 @@
 #include "content/kit/Kit.h"
 #include "driver/Touching.h"
+#include "engine/scene/Input.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "framework/core/screens/MenuScreenBase.h"
+#include "framework/core/sound/SoundManager.h"
 #include "framework/core/storage/StorageManager.h"
 #include "game/hall/phases/GamePhaseController.h"
 #include "support/FrameworkTest.h"
@@ -75,6 +77,42 @@ TEST_F(KitTest, AStageShowsItsOwnCoinAndTheHallNone)
         GamePhaseController::OnPhaseChanged(eGamePhase::GlobalMap);
         Frames(1);
         EXPECT_EQ(ShownCounters(), (std::vector{Cash, Coupon, AdTicket}));
+    }
+}
+
+TEST_F(KitTest, APressSoundsAClickARefusalWhileTheButtonIsOffOrItsOwnSound)
+{
+    sdk::ExtendedButton* plain = nullptr;
+    sdk::ExtendedButton* claim = nullptr;
+    Start([&](const GameScene& i_Scene) {
+        plain = AddButton(i_Scene.Screens, "Plain", Middle(-250, 0, 400, 150), {});
+        claim = AddButton(i_Scene.Screens, "Claim", Middle(250, 0, 400, 150), {});
+        SetPressSound(claim, "ui/reward");
+    });
+    const sdk::SoundManager& sound = *m_Scene.Sound;
+    const auto press = [&](const sdk::ExtendedButton* i_Button) {
+        const Vec2 pixel = *driver::ScreenPosition(*i_Button->Owner());
+        Input::Push({eTouchPhase::Began, pixel});
+        Frames(1);
+        Input::Push({eTouchPhase::Ended, pixel});
+        Frames(1);
+        return std::pair(sound.SFXUIAudioSource->IsPlaying(), sound.SFXGameAudioSource->IsPlaying());
+    };
+    EXPECT_EQ(press(plain), std::pair(true, false));
+    Wait(2);
+    EXPECT_EQ(press(claim), std::pair(false, true));
+    Wait(1);
+    EXPECT_TRUE(sound.SFXGameAudioSource->IsPlaying()) << "the fanfare, not the refusal, rings on";
+    Wait(1);
+
+    // A refusal is short, and takes the place of the button's own sound.
+    plain->SetInteractable(false);
+    bool isClaimRefused = true;
+    SetRefusal(claim, [&] { return isClaimRefused; });
+    for (const sdk::ExtendedButton* refused : {plain, claim}) {
+        EXPECT_EQ(press(refused), std::pair(false, true)) << refused->Owner()->Name();
+        Wait(1);
+        EXPECT_FALSE(sound.SFXGameAudioSource->IsPlaying()) << refused->Owner()->Name();
     }
 }
 

@@ -4,6 +4,7 @@
 #include "driver/SceneQueries.h"
 #include "driver/Thumb.h"
 #include "driver/Touching.h"
+#include "engine/scene/Scenes.h"
 #include "framework/core/storage/StorageManager.h"
 #include "game/hall/HallServices.h"
 #include "game/hall/currency/CurrencyItem.h"
@@ -13,6 +14,7 @@
 #include "game/hall/tutorial/TutorialManager.h"
 #include "game/hall/unlocks/UnlockItem.h"
 #include "game/hall/unlocks/UnlockManager.h"
+#include "platform/ads/TestAdViews.h"
 
 using namespace engine;
 
@@ -74,7 +76,20 @@ TestPlayer::TestPlayer(Driver& io_Driver) : m_Driver(io_Driver)
 void TestPlayer::Mark(const std::string& i_What)
 {
     m_LastProgress = m_Driver.Seconds();
-    m_Marks.Append(Json::Object({{"what", i_What}, {"at", std::round(m_LastProgress)}}));
+    note(i_What);
+}
+
+void TestPlayer::note(const std::string& i_What)
+{
+    m_Marks.Append(Json::Object({{"what", i_What}, {"at", std::round(m_Driver.Seconds())}}));
+}
+
+void TestPlayer::noteAd()
+{
+    const bool isInView = !Scenes::FindAll<platform::TestAdCard>(eSearch::ActiveOnly).empty();
+    if (isInView && !m_IsAdInView)
+        note("ad");
+    m_IsAdInView = isInView;
 }
 
 void TestPlayer::noteProgress()
@@ -83,6 +98,7 @@ void TestPlayer::noteProgress()
         Mark("unlock " + std::to_string(++m_Unlocked));
     if (TutorialManager::Instance()->IsTutorialComplete() && !std::exchange(m_IsTutorialComplete, true))
         Mark("tutorial");
+    noteAd();
 }
 
 void TestPlayer::Wait(double i_Seconds)
@@ -96,6 +112,7 @@ void TestPlayer::Wait(double i_Seconds)
 
 bool TestPlayer::AnswerPopUp()
 {
+    noteAd();
     const auto buttons = PressableButtons();
     for (const std::string_view name : k_Answers) {
         if (const auto answer = std::ranges::find(buttons, name, &SceneObject::Name); answer != buttons.end()) {

@@ -34,7 +34,7 @@ public:
     void Mark(const std::string& i_What);
     /// Lets time pass; throws Failure once progress is overdue.
     void Wait(double i_Seconds);
-    /// A list of {"what", "at"}, in the driver's seconds.
+    /// A list of {"what", "at"}, in the driver's seconds. An "ad" is noted whenever an advertisement comes into view.
     const engine::Json& Marks() const { return m_Marks; }
 
 private:
@@ -47,12 +47,15 @@ private:
     /// Walks onto the pad and stays while the condition holds, but no longer than that.
     void work(const engine::SceneObject& i_Pad, double i_Seconds, const std::function<bool()>& i_While);
     void noteProgress();
+    void noteAd();
+    void note(const std::string& i_What);
 
     Driver& m_Driver;
     engine::Json m_Marks = engine::Json::Array();
     double m_LastProgress = 0;
     int m_Unlocked = 0;
     bool m_IsTutorialComplete = false;
+    bool m_IsAdInView = false;
 };
 
 }  // namespace driver

@@ -3,6 +3,7 @@
 #include "content/kit/Caption.h"
 #include "engine/render/Material.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasWalk.h"
 #include "framework/core/sound/SoundManager.h"
 #include "framework/presentation/buttons/ImageToggle.h"
 
@@ -20,7 +21,13 @@ constexpr float c_TALLEST_CAPTION = 108;
 /// Sounds the press of a button, and lists what has come to stand on its face for the disabled look.
 class ButtonDressing final : public Component {
 public:
-    explicit ButtonDressing(sdk::ExtendedButton* i_Button) : m_Button(i_Button) {}
+    explicit ButtonDressing(sdk::ExtendedButton* i_Button) : m_Button(i_Button), m_Refusal(AudioClip::Load("ui/denied"))
+    {}
+
+    /// Played instead of the interface's click, unless empty.
+    AudioClip m_PressSound;
+    /// When a press is turned down; by default while the button alone is off.
+    std::function<bool()> m_IsRefused;
 
 private:
     void ValidateHook() override
@@ -34,11 +41,25 @@ private:
 
     void onDown()
     {
-        if (m_Button->CanInteract() && !sdk::SoundManager::IsInstanceNull())
-            sdk::SoundManager::Instance()->PlayUIClickSound();
+        if (sdk::SoundManager::IsInstanceNull())
+            return;
+        sdk::SoundManager* sound = sdk::SoundManager::Instance();
+        if (isRefused())
+            sound->PlaySFX(m_Refusal, 1);
+        else if (m_Button->CanInteract())
+            m_PressSound ? sound->PlaySFX(m_PressSound, 1) : sound->PlayUIClickSound();
+    }
+
+    /// Only while the screen around the button takes presses: a fading screen says nothing.
+    bool isRefused() const
+    {
+        if (!Surroundings::Of(m_Button->Owner()->Parent(), nullptr).IsInteractable)
+            return false;
+        return m_IsRefused ? m_IsRefused() : !m_Button->Interactable();
     }
 
     Ref<sdk::ExtendedButton> m_Button;
+    AudioClip m_Refusal;
 };
 
 void addLine(Image* i_Face, std::string i_Name, float i_Y, float i_Height, CaptionLook i_Look)
@@ -93,6 +114,16 @@ void DressButton(sdk::ExtendedButton* io_Button, Image* i_Face)
     io_Button->m_TargetGraphic = i_Face;
     io_Button->m_OriginalImage = i_Face;
     io_Button->MaterialOverride = Material::Flat();
+}
+
+void SetPressSound(sdk::ExtendedButton* io_Button, std::string_view i_Clip)
+{
+    io_Button->Get<ButtonDressing>()->m_PressSound = AudioClip::Load(i_Clip);
+}
+
+void SetRefusal(sdk::ExtendedButton* io_Button, std::function<bool()> i_IsRefused)
+{
+    io_Button->Get<ButtonDressing>()->m_IsRefused = std::move(i_IsRefused);
 }
 
 sdk::ImageToggle* AddImageToggle(Node i_Parent, std::string i_Name, const Box& i_Box, std::string_view i_OnSprite,

@@ -5,6 +5,8 @@
 #include "framework/presentation/buttons/ExtendedButton.h"
 #include "framework/presentation/buttons/ToggleButton.h"
 
+#include <functional>
+
 namespace content {
 
 /// What stands on a button. All of it is optional.
@@ -25,7 +27,12 @@ engine::Image* AddRoundFace(Node i_Parent, std::string i_Name, const Box& i_Box,
                             std::string_view i_Caption = {});
 
 /// Gives the button its click sound and, if it has a face, makes that and all on it turn grey while it is off.
+/// A press on it sounds "ui/denied", in place of the click, while the button alone is off.
 void DressButton(sdk::ExtendedButton* io_Button, engine::Image* i_Face);
+/// The sound of a press of a dressed button, in place of the click.
+void SetPressSound(sdk::ExtendedButton* io_Button, std::string_view i_Clip);
+/// When a press of a dressed button sounds "ui/denied", for a button that takes presses while it looks off.
+void SetRefusal(sdk::ExtendedButton* io_Button, std::function<bool()> i_IsRefused);
 
 /// A button without a picture: a tap area, or one that the caller fills. T is any ExtendedButton.
 template <class T = sdk::ExtendedButton>

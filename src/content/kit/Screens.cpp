@@ -108,7 +108,8 @@ SceneObject* AddPopup(Node i_Parent, const PopupLook& i_Look)
     const bool hasClose = !i_Look.CloseName.empty();
     AddRibbon(panel, i_Look.TitleName, Band(Top, -22, 176, hasClose ? 96 : 50), i_Look.Title, i_Look.Hue);
     if (hasClose)
-        AddIconButton(panel, i_Look.CloseName, TopRight(-30, -26, 120), eHue::Red, "icons/close");
+        SetPressSound(AddIconButton(panel, i_Look.CloseName, TopRight(-30, -26, 120), eHue::Red, "icons/close"),
+                      "ui/close");
     return panel;
 }
 

@@ -29,7 +29,7 @@ namespace {
 /// Ads wait this long for the player to answer the consent window.
 constexpr int c_CONSENT_TIMEOUT = 30;
 /// No interstitial comes this soon after the launch or another ad.
-constexpr int c_QUIET_SECONDS = 120;
+constexpr int c_QUIET_SECONDS = 180;
 
 sdk::AdsInterstitialPreview* addInterstitialPreview(Node i_Ads)
 {

@@ -38,7 +38,7 @@ void AddTicketGiftScreen(Node i_Screens)
     AddShowpiece(popup, "Picture", Top(0, -360, 380), "shop/tickets_medium");
     AddReward(popup, "Tickets", Band(Top, -640, 130, 80), sdk::eCollectableType::AdTicket);
     AddLabel(popup, "Note", Band(Top, -790, 130, 90), "Spend an ad ticket to get any video reward at once.", c_BODY);
-    AddButton(popup, "Claim Button", Bottom(0, 180, 560, 160), {eHue::Green, "CLAIM"});
+    SetPressSound(AddButton(popup, "Claim Button", Bottom(0, 180, 560, 160), {eHue::Green, "CLAIM"}), "ui/reward");
 }
 
 void AddAdBreakScreen(Node i_Screens)

@@ -21,7 +21,7 @@ void addExitPopUp(Node i_Screens)
     const Box bonus = Bottom(0, 350, 620, 160);
     AddButton(popup, "Use Ticket Button", bonus, {eHue::Orange, "CLAIM x3", "icons/ad_ticket"});
     AddButton<sdk::ExtendedButton_RV>(popup, "RV Button", bonus, {eHue::Blue, "CLAIM x3", "icons/video"});
-    AddButton(popup, "Claim Button", Bottom(0, 170, 480, 140), {eHue::Green, "CLAIM"});
+    SetPressSound(AddButton(popup, "Claim Button", Bottom(0, 170, 480, 140), {eHue::Green, "CLAIM"}), "ui/reward");
 }
 
 struct BoostOffer {

@@ -6,14 +6,32 @@
 #include <AL/alext.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <dlfcn.h>
 #include <tuple>
 
 namespace engine {
 namespace {
 
 constexpr int c_STEREO = 2;
-/// Makes up for what a centred sound loses by being spread over both speakers.
-constexpr float c_MASTER_GAIN = 1.7f;
+/// Makes up for what a centred sound loses by being spread over both speakers, and brings a busy hall to about
+/// -27 dB RMS; the limiter catches the peaks that this lifts over full scale.
+constexpr float c_MASTER_GAIN = 2.4f;
+
+void ignoreAlsaError(const char* /*i_File*/, int /*i_Line*/, const char* /*i_Function*/, int /*i_Error*/,
+                     const char* /*i_Format*/, ...)
+{}
+
+/// A machine without a sound card is normal, and the game says so in one line. Without this the sound libraries print
+/// nine lines of errors on the way to the same answer. The ALSA library is looked up rather than linked: a machine may
+/// have none.
+void quietenSoundLibraries()
+{
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    static void* const alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (void* const setHandler = alsa ? dlsym(alsa, "snd_lib_error_set_handler") : nullptr)
+        reinterpret_cast<int (*)(decltype(&ignoreAlsaError))>(setHandler)(ignoreAlsaError);
+}
 
 /// OpenAL lists its resamplers from worst to best. The default one makes our 24 kHz clips hiss.
 ALint bestResampler()
@@ -32,6 +50,7 @@ bool isPlaying(ALuint i_Source)
 
 std::unique_ptr<Mixer> Mixer::OpenDevice()
 {
+    quietenSoundLibraries();
     return open(alcOpenDevice(nullptr), {});
 }
 

@@ -6,8 +6,10 @@
 #include "engine/scene/Time.h"
 #include "support/EngineTest.h"
 
+#include <complex>
 #include <filesystem>
 #include <gmock/gmock.h>
+#include <numbers>
 
 using namespace engine;
 using testing::HasSubstr;
@@ -133,7 +135,35 @@ TEST_F(AudioTest, EveryShippedSoundIsLevelledAndFreeOfClicksAtItsEnds)
             continue;
         const Waveform sound = Waveform::FromWav(*ReadFile(file.path()), file.path());
         EXPECT_THAT(sound.Peak(), testing::AllOf(testing::Gt(0.1f), testing::Lt(0.71f))) << file;
+        EXPECT_LT(std::abs(sound.Samples.front()), INT16_MAX / 200) << file;
         EXPECT_LT(std::abs(sound.Samples.front() - sound.Samples.back()), INT16_MAX / 50) << file;
+    }
+}
+
+/// The power of one frequency in a mono waveform.
+double powerAt(const Waveform& i_Sound, double i_Hertz)
+{
+    const double turn = 2 * std::numbers::pi * i_Hertz / i_Sound.FramesPerSecond;
+    std::complex<double> sum;
+    for (std::size_t i = 0; i < i_Sound.Samples.size(); ++i)
+        sum += static_cast<double>(i_Sound.Samples[i]) * std::polar(1.0, -turn * static_cast<double>(i));
+    return std::norm(sum);
+}
+
+TEST_F(AudioTest, EachStagesNotesRiseThroughTheSamePentatonicScale)
+{
+    // C4 D4 E4 G4 A4 C5 D5 E5 G5 A5, in semitones above C4.
+    constexpr int c_SCALE[] = {0, 2, 4, 7, 9, 12, 14, 16, 19, 21};
+    const double semitone = std::pow(2.0, 1.0 / 12);
+    for (const auto& instrument : std::filesystem::directory_iterator(Assets::Folder() + "/sounds/notes")) {
+        for (int degree = 0; degree < std::ssize(c_SCALE); ++degree) {
+            const std::string file = instrument.path() / (std::to_string(degree) + ".wav");
+            const Waveform note = Waveform::FromWav(*ReadFile(file), file);
+            const double hertz = 261.6256 * std::pow(semitone, c_SCALE[degree]);
+            const double power = powerAt(note, hertz);
+            EXPECT_GT(power, 10 * powerAt(note, hertz * semitone)) << file;
+            EXPECT_GT(power, 10 * powerAt(note, hertz / semitone)) << file;
+        }
     }
 }
 

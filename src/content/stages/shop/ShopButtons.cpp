@@ -93,7 +93,13 @@ std::vector<Image*> dress(PricedButton* io_Button, const FaceLayout& i_Layout, s
     }
     addPaymentBadge(faces[1]);
     AddHand(io_Button, "Tutorial Hand", Right(-62, -20, 130))->SetActive(false);
-    DressButton(io_Button->Owner()->Add<sdk::ExtendedButton>(), nullptr);
+    auto* button = io_Button->Owner()->Add<sdk::ExtendedButton>();
+    DressButton(button, nullptr);
+    // A video pays for what the coins cannot.
+    SetRefusal(button, [io_Button] {
+        const e_State state = io_Button->State();
+        return state == e_State::Completed || (state != e_State::RV && !io_Button->IsAffordable());
+    });
     return faces;
 }
 
