@@ -127,6 +127,7 @@ private:
     static const char* convertAdsAvailabilityResult(eAdsAvailabilityResult i_Result);
 
     void onLogServiceStartEvent();
+    void onLogServiceStartEvent(bool i_DummyParam);
     void onLevelLoaded(const LevelData&);
     void onLevelStarted(const LevelData&);
     void onLevelCompleted(const LevelData&);
@@ -143,6 +144,10 @@ private:
     void logRewardVideoClosed(PlacementName, bool i_IsRVSuccess);
     void logRewardVideoShownFailed(PlacementName, const IAdNetworkError&);
     void onIAP_PurchaseComplete(const iAPProduct&);
+    // Failed and restored purchases are heard but not reported.
+    void onIAP_PurchaseFailed(const iAPProduct&, ePurchaseFailureReason) {}
+    void onIAP_PurchaseRestoreComplete(const iAPProduct&) {}
+    void onIAP_PurchaseRestoreFailed(const iAPProduct&, ePurchaseFailureReason) {}
     void onRateUs(const std::string& i_ShowReason, const std::string& i_RateUsResult, int i_NumberOfStars);
 
     std::unique_ptr<Analytics::InitializationDataBase> _initializationData;

@@ -80,12 +80,19 @@ void AnalyticsManagerBase::subscribe()
     rewarded.FailEvent.Add(this, &Self::logRewardVideoShownFailed);
     rewarded.CloseEvent.Add(this, &Self::logRewardVideoClosed);
 
-    // Failed and restored purchases are not reported.
     iAPManagerBase::OniAPPurchaseComplete.Add(this, &Self::onIAP_PurchaseComplete);
+    iAPManagerBase::OniAPPurchaseFailed.Add(this, &Self::onIAP_PurchaseFailed);
+    iAPManagerBase::OniAPPurchaseRestoreComplete.Add(this, &Self::onIAP_PurchaseRestoreComplete);
+    iAPManagerBase::OniAPPurchaseRestoreFailed.Add(this, &Self::onIAP_PurchaseRestoreFailed);
     RateUsPopUp::OnRateUsEvent.Add(this, &Self::onRateUs);
 }
 
 void AnalyticsManagerBase::onLogServiceStartEvent()
+{
+    onLogServiceStartEvent(false);
+}
+
+void AnalyticsManagerBase::onLogServiceStartEvent(bool /*i_DummyParam*/)
 {
     if (!isDisabled(k_Name_Game_Launch))
         send(k_Name_Game_Launch, getDetailsOnLogServiceStartEvent(), StorageManager::Instance()->GameLaunchCount());

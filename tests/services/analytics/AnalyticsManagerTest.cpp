@@ -188,6 +188,8 @@ TEST_F(AnalyticsManagerTest, PurchasesRatingsPausesAndFreeFormEvents)
                              .InappType = eInappType::k_Pack};
     iAPManagerBase::OniAPPurchaseComplete(product);
     iAPManagerBase::OniAPPurchaseRestoreComplete(product);
+    iAPManagerBase::OniAPPurchaseFailed(product, ePurchaseFailureReason::UserCancelled);
+    iAPManagerBase::OniAPPurchaseRestoreFailed(product, ePurchaseFailureReason::Unknown);
     RateUsPopUp::OnRateUsEvent("won", "Yes", 4);
     RateUsPopUp::OnRateUsEvent("won", "No", 0);
     m_Runtime.SetPaused(true);

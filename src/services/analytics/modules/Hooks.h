@@ -5,6 +5,7 @@
 
 namespace MirvaneSDKSlim::inline iAP {
 struct iAPProduct;
+enum class ePurchaseFailureReason;
 }
 
 // A module that implements one of these hears those events with their raw arguments, besides the generic event.

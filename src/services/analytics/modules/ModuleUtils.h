@@ -24,6 +24,9 @@ struct ModuleUtils {
     static std::string paramsToLog(const DetailList& i_KeyPairs);
     static std::string paramsToLog(const platform::Parameters& i_Tuples);
     static std::string addColorToLog(std::string_view i_Text);
+    // Silent: the local services keep a record of every call themselves.
+    static void DebugModuleInitialization(eAnalyticsServices, const DetailList&) {}
+    static void DebugAnalyticsEvent(eAnalyticsServices, std::string_view /*i_EventName*/, const DetailList&) {}
 };
 
 }  // namespace MirvaneSDKSlim::Analytics::inline Modules

@@ -44,7 +44,7 @@ void AdsScreensDummy::setRegistered(bool i_IsRegistered)
 
 void AdsScreensDummy::onDummyFlagChanged(bool i_IsOn)
 {
-    setRegistered(i_IsOn && m_IsAdsScreensDummyEnabled());
+    setRegistered(i_IsOn);
 }
 
 void AdsScreensDummy::onInterstitialOpen(PlacementName)
