@@ -1,9 +1,13 @@
 #include "content/debug/AdPanels.h"
 #include "engine/scene/Services.h"
 #include "framework/core/config/GameSettings.h"
+#include "framework/core/storage/RemoteSettingsManager.h"
 #include "game/hall/config/GameConfig.h"
 #include "platform/ads/LocalAdMediation.h"
+#include "services/monetisation/ads/AdsManagerBase.h"
 #include "support/FrameworkTest.h"
+#include "tools/debug/ads/AdsDebugButtons.h"
+#include "tools/debug/ads/AdsScreensDummy.h"
 #include "tools/debug/ads/MediationTester.h"
 #include "tools/debug/device/TestingButtons.h"
 #include "tools/debug/device/VideoAdPlayerChunks.h"
@@ -57,6 +61,57 @@ TEST_F(DebugTools, TheUnusedShortcutsLeaveOutThoseWithKeys)
         groups[1].Shortcuts.push_back({.Action = std::string(field.Value)});
     ASSERT_EQ(ShortcutsActions::NotUsedFields().size(), 1u);
     EXPECT_EQ(ShortcutsActions::NotUsedFields()[0].Value, "Dummy");
+}
+
+TEST_F(DebugTools, SixQuickTapsOpenTheAdsPanelOnceAndAPauseBeginsTheSeriesAgain)
+{
+    Start([](const content::GameScene& i_Scene) { content::BuildAdsTestPanel(i_Scene.Root->AddChild("Ads Test")); });
+    auto* panel = m_Scene.Root->GetInChildren<sdk::AdsDebugButtons>();
+    const auto tapsOpen = [&](int i_Taps) {
+        for (int tap = 0; tap < i_Taps; ++tap) {
+            panel->TryOpenTestSuiteClicked();
+            Wait(1);
+        }
+        return panel->Owner()->IsActiveSelf();
+    };
+    const auto logged = [&] {
+        const std::string sent = ReadFile(m_Folder.Path() + "/analytics/GameAnalytics.jsonl").value_or("");
+        return std::ranges::distance(std::ranges::search(sent, std::string_view("TestSuite:ShowingAdsDebugButtons")));
+    };
+
+    EXPECT_FALSE(tapsOpen(6)) << "the test suite is switched off";
+    sdk::RemoteSettingsManager::Instance()->FirebaseRemoteConfig.IsTestSuiteEnabled.SetToDefaultValue(true, false);
+    EXPECT_FALSE(tapsOpen(5));
+    Wait(2);
+    EXPECT_FALSE(tapsOpen(5));
+    EXPECT_EQ(logged(), 0);
+    EXPECT_TRUE(tapsOpen(1));
+    EXPECT_GT(logged(), 0);
+}
+
+TEST_F(DebugTools, DummyScreensListenWhileTheFlagIsOnAndPutItBackWhenDestroyed)
+{
+    sdk::AdsScreensDummy* dummy = nullptr;
+    Start([&](const content::GameScene& i_Scene) {
+        content::BuildAdsTestPanel(i_Scene.Root->AddChild("Ads Test"));
+        dummy = i_Scene.Root->GetInChildren<sdk::AdsScreensDummy>();
+        dummy->m_IsAdsScreensDummyEnabledEditor = true;
+    });
+    auto& mediation = GameConfig::Instance()->AdsMediation;
+    const auto opens = [screen = dummy->InterstitialScreen] {
+        screen->SetActive(false);
+        sdk::AdsManagerBase::InterstitialEventsGlobal->OpenEvent("Here");
+        return screen->IsActiveSelf();
+    };
+
+    EXPECT_TRUE(opens());
+    mediation.ToggleForceUseDummyAdsOnDevice();
+    EXPECT_TRUE(opens());
+    mediation.ToggleForceUseDummyAdsOnDevice();
+    EXPECT_FALSE(opens()) << "the flag's new value decides, whatever forced the screens on";
+    mediation.ToggleForceUseDummyAdsOnDevice();
+    dummy->Owner()->DestroyNow();
+    EXPECT_FALSE(mediation.UseDummyAdsOnDevice());
 }
 
 TEST_F(DebugTools, TheMediationTesterBacksOffUntilALoadSucceedsAndStopsWhenDisabled)
