@@ -17,19 +17,24 @@ constexpr std::string_view k_ProductName = "Velvet Comet";
 
 }  // namespace
 
+StorageManager& AnalyticsManagerBase::m_StorageData()
+{
+    return *StorageManager::Instance();
+}
+
 int AnalyticsManagerBase::CurrentLevel() const
 {
-    return reportedLevel(StorageManager::Instance()->CurrentLevel());
+    return reportedLevel(m_StorageData().CurrentLevel());
 }
 
 int AnalyticsManagerBase::HighScoreLevel() const
 {
-    return reportedLevel(StorageManager::Instance()->HighScoreLevel());
+    return reportedLevel(m_StorageData().HighScoreLevel());
 }
 
 std::string AnalyticsManagerBase::GameLaunchDetails() const
 {
-    const StorageManager& storage = *StorageManager::Instance();
+    const StorageManager& storage = m_StorageData();
     return engine::Format(
         "GameLaunch: {0} HighScoreLevel: {1} TotalAttempts: {2} TotalVideosWatched: {3} Name: {4} Config: {5}",
         storage.GameLaunchCount(), HighScoreLevel(), storage.TotalAttempts(), storage.TotalVideosWatched(),
@@ -38,7 +43,7 @@ std::string AnalyticsManagerBase::GameLaunchDetails() const
 
 void AnalyticsManagerBase::Initialize()
 {
-    for (Module* module : m_ModuleManager->Modules())
+    for (Module* module : m_Modules())
         module->OnServiceStart();
     CallLater("onLogServiceStartEvent", c_LAUNCH_EVENT_DELAY, &AnalyticsManagerBase::onLogServiceStartEvent);
     startImpl();
@@ -78,14 +83,14 @@ void AnalyticsManagerBase::OnAwakeEvent()
 {
     if (!m_AnalyticsEnabled)
         return;
-    for (Module* module : m_ModuleManager->Modules())
+    for (Module* module : m_Modules())
         module->OnServiceAwake(m_InitializationData());
     onAwakeImpl();
 }
 
 void AnalyticsManagerBase::EnableHook()
 {
-    for (Module* module : m_ModuleManager->Modules())
+    for (Module* module : m_Modules())
         module->OnServiceEnable();
     onEnableImpl();
 }
@@ -98,7 +103,7 @@ void AnalyticsManagerBase::StartHook()
 
 void AnalyticsManagerBase::DisableHook()
 {
-    for (Module* module : m_ModuleManager->Modules())
+    for (Module* module : m_Modules())
         module->OnServiceDisable();
     onDisableImpl();
 }
@@ -120,7 +125,7 @@ void AnalyticsManagerBase::sendEvent(const std::string& i_EventName, GADataConta
 {
     if (m_GlobalDisabledEvents.Contains(i_EventName))
         return;
-    for (Module* module : m_ModuleManager->Modules())
+    for (Module* module : m_Modules())
         module->OnSendEvent(i_EventName, m_DynamicData(), i_GAData, i_Details);
 }
 

@@ -9,6 +9,7 @@ namespace MirvaneSDKSlim {
 
 class AnalyticsManager;
 class LevelData;
+class StorageManager;
 
 namespace Analytics::inline EventsData {
 struct EventEntry;
@@ -95,6 +96,8 @@ protected:
 
     /// The container may be null. Does nothing for a key that is disabled.
     void sendEvent(const std::string& i_EventName, Analytics::GADataContainer* i_GAData, const DetailList& i_Details);
+    const std::vector<engine::Ref<Analytics::Module>>& m_Modules() const { return m_ModuleManager->Modules(); }
+    static StorageManager& m_StorageData();
     /// Both are made on first use.
     Analytics::InitializationDataBase& m_InitializationData();
     Analytics::DynamicDataBase& m_DynamicData();

@@ -108,7 +108,7 @@ const char* AnalyticsManagerBase::convertAdsAvailabilityResult(eAdsAvailabilityR
 
 DetailList& AnalyticsManagerBase::getDetailsOnLogServiceStartEvent()
 {
-    const StorageManager& storage = *StorageManager::Instance();
+    const StorageManager& storage = m_StorageData();
     return Details()
         .Add(k_Type_Game_LaunchCount, storage.GameLaunchCount())
         .Add("HighScoreLevel", storage.HighScoreLevel())

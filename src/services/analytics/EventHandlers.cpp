@@ -53,7 +53,7 @@ void AnalyticsManagerBase::send(const EventEntry& i_Key, const DetailList& i_Det
 template <class Interface, class Signature, class... Args>
 void AnalyticsManagerBase::callHook(Signature Interface::*i_Hook, const Args&... i_Args)
 {
-    for (Module* module : m_ModuleManager->Modules())
+    for (Module* module : m_Modules())
         if (auto* listener = dynamic_cast<Interface*>(module))
             (listener->*i_Hook)(i_Args..., m_DynamicData());
 }
@@ -95,7 +95,7 @@ void AnalyticsManagerBase::onLogServiceStartEvent()
 void AnalyticsManagerBase::onLogServiceStartEvent(bool /*i_DummyParam*/)
 {
     if (!isDisabled(k_Name_Game_Launch))
-        send(k_Name_Game_Launch, getDetailsOnLogServiceStartEvent(), StorageManager::Instance()->GameLaunchCount());
+        send(k_Name_Game_Launch, getDetailsOnLogServiceStartEvent(), m_StorageData().GameLaunchCount());
 }
 
 void AnalyticsManagerBase::PauseHook(bool i_IsPaused)
@@ -104,7 +104,7 @@ void AnalyticsManagerBase::PauseHook(bool i_IsPaused)
         return;
     callHook(&IAppLoop::OnAppPause, i_IsPaused);
     send(k_Name_App_Pause, getDetailsOnApplicationPause(i_IsPaused), boolKey(i_IsPaused));
-    for (Module* module : m_ModuleManager->Modules())
+    for (Module* module : m_Modules())
         module->OnServiceApplicationPause(i_IsPaused);
 }
 
