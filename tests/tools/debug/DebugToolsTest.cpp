@@ -1,6 +1,8 @@
+#include "content/debug/DebugTools.h"
 #include "content/debug/AdPanels.h"
 #include "engine/scene/Services.h"
 #include "framework/core/config/GameSettings.h"
+#include "framework/core/flow/GameManager.h"
 #include "framework/core/storage/RemoteSettingsManager.h"
 #include "game/hall/config/GameConfig.h"
 #include "platform/ads/LocalAdMediation.h"
@@ -11,6 +13,7 @@
 #include "tools/debug/ads/MediationTester.h"
 #include "tools/debug/device/TestingButtons.h"
 #include "tools/debug/device/VideoAdPlayerChunks.h"
+#include "tools/debug/shortcuts/GameLoopDebugButton.h"
 #include "tools/debug/shortcuts/ShortcutsManager.h"
 
 using namespace engine;
@@ -48,6 +51,36 @@ TEST_F(DebugTools, ShortcutsActByTheirExactNameInDebugModeUntilTheDispatcherIsDi
     EXPECT_EQ(triggerAll(), "cvfpnlge");
     shortcuts->SetEnabled(false);
     EXPECT_EQ(triggerAll(), "e");
+}
+
+TEST_F(DebugTools, TheLevelStripShowsWhileIdleOrPlayingAndOnlyTheShortcutBringsItBack)
+{
+    using enum sdk::eGameState;
+    auto& debug = GameConfig::Instance()->Debug;
+    debug.m_DebugMode = debug.m_ShowGameLoopButtons = true;
+    Start(content::BuildDebugTools);
+    const auto* strip = Scenes::Find<sdk::GameLoopDebugButtonManager>();
+    ASSERT_NE(strip, nullptr);
+    const auto shows = [&](sdk::eGameState i_State) {
+        sdk::GameManager::Instance()->GameState = i_State;
+        Frames(1);
+        return strip->SwitchButtonsState->Owner()->IsActiveSelf() && strip->HideButton->Owner()->IsActiveSelf();
+    };
+
+    for (const sdk::eGameState state : {GamePreOver, GameOver, Finished, Paused, IsReloading})
+        EXPECT_FALSE(shows(state)) << static_cast<int>(state);
+    EXPECT_TRUE(shows(Playing));
+    EXPECT_FALSE(strip->ButtonsParent->IsActiveSelf());
+    strip->SwitchButtonsState->OnClick();
+    EXPECT_TRUE(shows(Idle));
+    EXPECT_TRUE(strip->ButtonsParent->IsActiveSelf());
+
+    strip->HideButton->OnClick();
+    strip->SwitchButtonsState->OnClick();
+    EXPECT_FALSE(shows(Idle));
+    EXPECT_FALSE(strip->ButtonsParent->IsActiveSelf());
+    sdk::ShortcutsManager::Instance()->TriggerShortcut(ShortcutsActions::ToggleGameLoopButtons);
+    EXPECT_TRUE(shows(Idle));
 }
 
 TEST_F(DebugTools, TheUnusedShortcutsLeaveOutThoseWithKeys)
