@@ -30,6 +30,8 @@ void Module_AppsFlyer::LogPurchase(const std::string& i_ProductName, const std::
 
 void Module_AppsFlyer::onServiceStartImpl()
 {
+    if (m_IsModuleInit)
+        return;
     if (m_AppsFlyerConfig.m_ID.empty())
         return engine::Log::Error("Can't initialize AppsFlyer because ID is Empty or Null");
 
