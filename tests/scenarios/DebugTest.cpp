@@ -143,6 +143,19 @@ TEST_F(Debug, TheCornerPanelAddsCurrenciesWithoutOverflowAndHidesTheInterface)
     }
 }
 
+TEST_F(Debug, AWindowOpenedWhileTheInterfaceIsHiddenStaysInViewAndCanBeClosed)
+{
+    Do("start");
+    Tap("Currency Button");
+    Tap("UI Button");
+    // Hidden, the rail still takes presses.
+    driver::TapAt(m_Driver, *driver::ScreenPosition(driver::RequireObject("Mediation Tester/Safe Area/Toggle Button")));
+    Do("wait 0.5");
+    Tap("Mediation Tester/Screen/Popup/Close Button");
+    Tap("UI Button");
+    EXPECT_TRUE(driver::CanPress(driver::FindObject("Shop Button/Button")));
+}
+
 TEST_F(Debug, TheFrameRateCounterMeasuresAgainAfterItWasHidden)
 {
     Do("start");

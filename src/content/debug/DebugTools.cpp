@@ -81,19 +81,24 @@ ShowDebugButtonsController* addCurrencyPanel(Node i_Parent)
     return panel;
 }
 
-/// Lists the outermost screen canvases on and below the object, whose groups reach all the others. The panel's own
-/// stays in view, as the way back.
-void hideWithInterface(SceneObject* i_Object, ShowDebugButtonsController& io_Panel)
+/// Lists the outermost parts of the screen canvases on and below the object that hold nothing drawn over the panel,
+/// whose groups reach all the rest. The panel's own stays in view, as the way back, and so do the windows over it,
+/// which would otherwise bar that way unseen.
+void hideWithInterface(SceneObject* i_Object, ShowDebugButtonsController& io_Panel, bool i_IsInCanvas = false)
 {
-    if (i_Object == io_Panel.Owner())
+    const int panelOrder = io_Panel.Owner()->Get<Canvas>()->SortingOrder();
+    const auto isOver = [panelOrder](const Canvas* i_Canvas) {
+        return i_Canvas->Space() != eDrawSpace::Overlay || i_Canvas->SortingOrder() > panelOrder;
+    };
+    const Canvas* canvas = i_Object->Get<Canvas>();
+    if (i_Object == io_Panel.Owner() || (canvas && isOver(canvas)))
         return;
-    if (const auto* canvas = i_Object->Get<Canvas>()) {
-        if (canvas->Space() == eDrawSpace::Overlay && canvas->SortingOrder() < order::c_TRANSITION)
-            io_Panel.m_UIVanvasGroups.emplace_back(i_Object->GetOrAdd<CanvasGroup>());
+    if ((i_IsInCanvas || canvas) && std::ranges::none_of(i_Object->GetAllInChildren<Canvas>(), isOver)) {
+        io_Panel.m_UIVanvasGroups.emplace_back(i_Object->GetOrAdd<CanvasGroup>());
         return;
     }
     for (SceneObject* child : i_Object->Children())
-        hideWithInterface(child, io_Panel);
+        hideWithInterface(child, io_Panel, i_IsInCanvas || canvas);
 }
 
 }  // namespace
