@@ -1,8 +1,14 @@
 #include "driver/Monkey.h"
 
+#include "driver/HallQueries.h"
+#include "driver/Thumb.h"
 #include "driver/Touching.h"
 #include "engine/scene/Input.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Screen.h"
+#include "engine/ui/PointerRouter.h"
+#include "game/hall/currency/CurrencyItem.h"
+#include "game/hall/pads/ActivatePanel.h"
 
 #include <fmt/core.h>
 
@@ -18,11 +24,26 @@ const std::vector<std::vector<std::string_view>> k_ServiceMoods = {
     {"store ask", "store approve", "store decline"},
 };
 
+/// The debug tools' buttons that abort the game, raise errors or put a banner over the way out, which is all that
+/// they are for.
+constexpr std::string_view k_Harmful[] = {"Fatal Crash", "Start Errors", "ShowBannerButton"};
+
 constexpr Vec2Int c_SCREEN_SIZES[] = {{540, 960}, {411, 960}, {720, 960}, {1280, 720}, {1125, 2436}, {1, 1}};
 constexpr float c_LONGEST_REST = 0.6f;
 constexpr float c_LONGEST_DRAG = 0.5f;
 constexpr float c_LONGEST_HOLD = 2;
 constexpr int c_LONGEST_ABSENCE = 600;
+constexpr float c_LONGEST_STAY = 4;
+constexpr float c_ON_THE_SPOT = 0.3f;
+constexpr int c_PIXEL_TRIES = 10;
+
+bool isHarmful(const SceneObject* i_Object)
+{
+    for (; i_Object; i_Object = i_Object->Parent())
+        if (std::ranges::find(k_Harmful, i_Object->Name()) != std::end(k_Harmful))
+            return true;
+    return false;
+}
 
 }  // namespace
 
@@ -51,9 +72,9 @@ void Monkey::act()
         int Percent;
         void (Monkey::*Do)();
     };
-    constexpr Habit c_HABITS[] = {{40, &Monkey::tapButton},   {10, &Monkey::tapAnywhere}, {10, &Monkey::doubleTap},
-                                  {5, &Monkey::tapTwoAtOnce}, {25, &Monkey::drag},        {3, &Monkey::pause},
-                                  {3, &Monkey::resize},       {4, &Monkey::upsetService}};
+    constexpr Habit c_HABITS[] = {{35, &Monkey::tapButton},   {8, &Monkey::tapAnywhere}, {8, &Monkey::doubleTap},
+                                  {4, &Monkey::tapTwoAtOnce}, {17, &Monkey::drag},       {20, &Monkey::travel},
+                                  {3, &Monkey::pause},        {2, &Monkey::resize},      {3, &Monkey::upsetService}};
     int roll = m_Random.Range(0, 100);
     for (const Habit& habit : c_HABITS)
         if ((roll -= habit.Percent) < 0)
@@ -62,12 +83,19 @@ void Monkey::act()
 
 Vec2 Monkey::anyPixel()
 {
-    return Vec2{m_Random.Value(), m_Random.Value()} * Vec2(Screen::Size());
+    Vec2 pixel;
+    for (int tries = 0; tries < c_PIXEL_TRIES; ++tries) {
+        pixel = Vec2{m_Random.Value(), m_Random.Value()} * Vec2(Screen::Size());
+        if (!isHarmful(PointerRouter::ObjectAt(pixel)))
+            break;
+    }
+    return pixel;
 }
 
 Vec2 Monkey::anyButton()
 {
-    const auto buttons = PressableButtons();
+    auto buttons = PressableButtons();
+    std::erase_if(buttons, isHarmful);
     return buttons.empty() ? anyPixel() : *ScreenPosition(*m_Random.Pick(buttons));
 }
 
@@ -105,6 +133,22 @@ void Monkey::drag()
     const Vec2 to = anyPixel();
     const float seconds = m_Random.Range(0.f, c_LONGEST_DRAG);
     Drag(m_Driver, from, to, seconds, m_Random.Range(0.f, c_LONGEST_HOLD));
+}
+
+void Monkey::travel()
+{
+    if (!Thumb::CanSteer())
+        return tapButton();
+    std::vector<Vec3> places;
+    if (m_Random.Range(0, 2) == 0)
+        for (const CurrencyItem* pickup : PickupsOnFloor())
+            places.push_back(pickup->Owner()->Position());
+    if (places.empty())
+        for (const auto& pad : Scenes::FindAll<ActivatePanel>())
+            places.push_back(pad->Owner()->Position());
+    if (!places.empty())
+        Thumb(m_Driver).RunTo(m_Random.Pick(places), c_ON_THE_SPOT);
+    m_Driver.Wait(m_Random.Range(0.f, c_LONGEST_STAY));
 }
 
 void Monkey::pause()

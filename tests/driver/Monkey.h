@@ -5,7 +5,8 @@
 
 namespace driver {
 
-/// Does at random what an impatient player and an unreliable phone do. The same seed gives the same mischief.
+/// Does at random what an impatient player and an unreliable phone do: it taps and drags, walks the hall to its pads
+/// and pickups, and so steps into machines. The same seed gives the same mischief.
 class Monkey {
 public:
     explicit Monkey(Driver& io_Driver);
@@ -17,6 +18,7 @@ public:
 
 private:
     void act();
+    /// Never on the debug tools' buttons that break the game on purpose.
     engine::Vec2 anyPixel();
     engine::Vec2 anyButton();
 
@@ -25,6 +27,7 @@ private:
     void doubleTap();
     void tapTwoAtOnce();
     void drag();
+    void travel();
     void pause();
     void resize();
     void upsetService();

@@ -19,8 +19,8 @@ void walk(Driver& io_Driver, Arguments& io_Arguments, Json& o_Answer)
 
 void play(Driver& io_Driver, Arguments& io_Arguments, Json& o_Answer)
 {
-    enum eGoal { Hall, Tutorial, Unlocks, Enter, Stage, All };
-    const int goal = io_Arguments.Choice({"hall", "tutorial", "unlocks", "enter", "stage", "all"});
+    enum eGoal { Hall, Tutorial, Unlocks, Enter, Stage, All, Sweep };
+    const int goal = io_Arguments.Choice({"hall", "tutorial", "unlocks", "enter", "stage", "all", "sweep"});
     TestPlayer player(io_Driver);
     const double start = io_Driver.Seconds();
     switch (goal) {
@@ -30,6 +30,7 @@ void play(Driver& io_Driver, Arguments& io_Arguments, Json& o_Answer)
     case Enter: player.StartStage(static_cast<int>(io_Arguments.Number())); break;
     case Stage: player.CompleteStage(static_cast<int>(io_Arguments.Number())); break;
     case All: player.CompleteGame(); break;
+    case Sweep: player.Sweep(); break;
     }
     o_Answer.Set("seconds", io_Driver.Seconds() - start);
     o_Answer.Set("marks", player.Marks());

@@ -10,6 +10,9 @@
 
 #include <fmt/core.h>
 
+#include <fstream>
+#include <unistd.h>
+
 using namespace engine;
 
 namespace driver {
@@ -45,6 +48,14 @@ void tree(Driver&, Arguments& io_Arguments, Json& o_Answer)
     o_Answer.Set("objects", std::move(objects));
 }
 
+/// Resident, in megabytes.
+double memoryInUse()
+{
+    long pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return std::round(static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e5) / 10;
+}
+
 void stats(Driver& io_Driver, Arguments&, Json& o_Answer)
 {
     int objects = 0;
@@ -59,6 +70,7 @@ void stats(Driver& io_Driver, Arguments&, Json& o_Answer)
     o_Answer.Set("customers", CustomerCount());
     o_Answer.Set("pickups", static_cast<int>(PickupsOnFloor().size()));
     o_Answer.Set("stuck", StuckCustomerCount());
+    o_Answer.Set("memory", memoryInUse());
     o_Answer.Set("hash", fmt::format("{:016x}", StateHash()));
 }
 

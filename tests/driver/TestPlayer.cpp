@@ -15,6 +15,7 @@
 #include "game/hall/unlocks/UnlockItem.h"
 #include "game/hall/unlocks/UnlockManager.h"
 #include "platform/ads/TestAdViews.h"
+#include "tools/debug/panels/ShowDebugButtonsController.h"
 
 using namespace engine;
 
@@ -25,6 +26,7 @@ constexpr double c_PATIENCE = 600;
 constexpr double c_REACTION = 0.25;
 constexpr double c_VISIT_SECONDS = 20;
 constexpr double c_CHORE_SECONDS = 25;
+constexpr double c_SWEEP_SECONDS = 300;
 constexpr float c_ON_THE_SPOT = 0.3f;
 constexpr float c_PICKUP_REACH = 1.4f;
 constexpr float c_OFF_THE_PAD = 1.6f;
@@ -61,6 +63,19 @@ SceneObject* pressableExit()
     const auto buttons = PressableButtons();
     const auto exit = std::ranges::find_if(buttons, &SceneObject::GetInParents<ExitButton>);
     return exit != buttons.end() ? *exit : nullptr;
+}
+
+/// The first of these buttons that can be pressed, if any.
+bool pressFirstOf(Driver& io_Driver, std::span<const std::string_view> i_Names)
+{
+    const auto buttons = PressableButtons();
+    for (const std::string_view name : i_Names) {
+        if (const auto button = std::ranges::find(buttons, name, &SceneObject::Name); button != buttons.end()) {
+            Tap(io_Driver, **button);
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -113,14 +128,10 @@ void TestPlayer::Wait(double i_Seconds)
 bool TestPlayer::AnswerPopUp()
 {
     noteAd();
-    const auto buttons = PressableButtons();
-    for (const std::string_view name : k_Answers) {
-        if (const auto answer = std::ranges::find(buttons, name, &SceneObject::Name); answer != buttons.end()) {
-            Tap(m_Driver, **answer);
-            return true;
-        }
-    }
-    return false;
+    // The debug tools can hide the interface, which still takes presses: first bring it back.
+    constexpr std::string_view k_ShowInterface[] = {"UI Button", "Currency Button"};
+    return (ShowDebugButtonsController::IsUIHidden() && pressFirstOf(m_Driver, k_ShowInterface)) ||
+           pressFirstOf(m_Driver, k_Answers);
 }
 
 void TestPlayer::ReachHall()
@@ -198,6 +209,16 @@ void TestPlayer::collect()
         if (pickups.empty() ||
             !thumb.RunTo(std::ranges::min(pickups, {}, distanceTo)->Owner()->Position(), c_PICKUP_REACH))
             return;
+    }
+}
+
+void TestPlayer::Sweep()
+{
+    ReachHall();
+    for (const double end = m_Driver.Seconds() + c_SWEEP_SECONDS;
+         !PickupsOnFloor().empty() && m_Driver.Seconds() < end;) {
+        collect();
+        Wait(c_REACTION);
     }
 }
 

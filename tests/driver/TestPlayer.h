@@ -25,6 +25,8 @@ public:
     void CompleteStage(int i_Id);
     /// Every unlock, and then every stage.
     void CompleteGame();
+    /// Picks up what lies on the floor, until nothing does or a while has passed.
+    void Sweep();
     /// False if it was interrupted.
     bool WalkTo(const engine::SceneObject& i_Object);
 

@@ -8,6 +8,7 @@
 #include "engine/ui/PointerRouter.h"
 #include "framework/core/input/InputManager.h"
 #include "game/hall/config/GameConfig.h"
+#include "game/hall/customers/CustomerManager.h"
 
 using namespace engine;
 
@@ -41,6 +42,8 @@ Thumb::~Thumb()
 
 bool Thumb::CanSteer()
 {
+    if (CustomerManager::IsInstanceNull())
+        return false;
     const SceneObject* target = PointerRouter::ObjectAt(restingPlace());
     return PlayerObject().IsActive() && target && target->Name() == "Input";
 }
