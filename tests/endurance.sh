@@ -33,13 +33,19 @@ open_game() {
     coproc GAME { "$@" 2>"$log"; }
 }
 ask() {
+    attempt "$1" || fail "$label: $1: $(jq -r .error <<<"$answer")"
+}
+attempt() {
     echo "$1" >&"${GAME[1]}"
     read -r answer <&"${GAME[0]}" || fail "$label: the game ended at '$1': $(tail -5 "$log")"
-    [[ $(jq -r .ok <<<"$answer") == true ]] || fail "$label: $1: $(jq -r .error <<<"$answer")"
+    [[ $(jq -r .ok <<<"$answer") == true ]]
 }
+# A failed command, already judged, exits with 1; a leak or a crash otherwise.
 close_game() {
     exec {GAME[1]}>&-
-    wait "$GAME_PID" || fail "$label: the game exited with $?"
+    local code=0
+    wait "$GAME_PID" || code=$?
+    ((code <= 1)) || fail "$label: the game exited with $code: $(tail -5 "$log")"
 }
 
 make_saves() {
@@ -133,7 +139,8 @@ run_soak() {
             next=$((next + period))
         fi
         ask "play hall"
-        ask "walk Counter/Pad"
+        # An ad break may come up on the way.
+        attempt "walk Counter/Pad" || { ask "play hall" && ask "walk Counter/Pad"; }
         ask "wait 45"
         ask "play sweep"
         ask "play enter $((visit++ % c_MACHINES))"

@@ -24,9 +24,9 @@ const std::vector<std::vector<std::string_view>> k_ServiceMoods = {
     {"store ask", "store approve", "store decline"},
 };
 
-/// The debug tools' buttons that abort the game, raise errors or put a banner over the way out, which is all that
-/// they are for.
-constexpr std::string_view k_Harmful[] = {"Fatal Crash", "Start Errors", "ShowBannerButton"};
+/// The debug tools that abort the game, raise errors, or move the banner over the way out, which is all that they are
+/// for: buttons, or whatever lies within these objects.
+constexpr std::string_view k_Harmful[] = {"Fatal Crash", "Start Errors", "Mediation Tester"};
 
 constexpr Vec2Int c_SCREEN_SIZES[] = {{540, 960}, {411, 960}, {720, 960}, {1280, 720}, {1125, 2436}, {1, 1}};
 constexpr float c_LONGEST_REST = 0.6f;

@@ -34,8 +34,9 @@ constexpr int c_PLAY_STEP = 1;
 constexpr int c_CONVERT_STEP = 2;
 
 /// The buttons that it presses on a pop-up, the most welcome first.
-constexpr std::string_view k_Answers[] = {"Claim Button", "No Thanks Button", "Later Button", "Close Button",
-                                          "CloseButton",  "Cancel Button",    "Free Button",  "Tap To Start Button"};
+constexpr std::string_view k_Answers[] = {"Claim Button", "No Thanks Button",    "Later Button",
+                                          "Close Button", "CloseButton",         "Cancel Button",
+                                          "Free Button",  "Tap To Start Button", "Tap To Restart"};
 
 int amountOf(sdk::eCollectableType i_Currency)
 {
@@ -128,10 +129,13 @@ void TestPlayer::Wait(double i_Seconds)
 bool TestPlayer::AnswerPopUp()
 {
     noteAd();
-    // The debug tools can hide the interface, which still takes presses: first bring it back.
+    // The debug tools can hide the interface, which still takes presses: first bring it back. Their shelf lies over
+    // the middle of the screen: fold it when done.
     constexpr std::string_view k_ShowInterface[] = {"UI Button", "Currency Button"};
+    constexpr std::string_view k_FoldShelf[] = {"Currency Button"};
+    const SceneObject* shelf = FindObject("Currency Panel/Safe Area/UI Button");
     return (ShowDebugButtonsController::IsUIHidden() && pressFirstOf(m_Driver, k_ShowInterface)) ||
-           pressFirstOf(m_Driver, k_Answers);
+           pressFirstOf(m_Driver, k_Answers) || (shelf && shelf->IsActive() && pressFirstOf(m_Driver, k_FoldShelf));
 }
 
 void TestPlayer::ReachHall()
