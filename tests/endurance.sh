@@ -4,9 +4,10 @@
 #   tests/endurance.sh monkey [SEEDS [SECONDS]]   the monkey on each seed (30, 600 s), from a fresh, a half-grown and a
 #                                                 complete save in turn, every other pair under --debug, every fifth
 #                                                 seed under the sanitizers; then checks the game is whole
-#   tests/endurance.sh soak [SECONDS [PERIOD]]    the complete hall (7200 s): serving, sweeping and visiting machines,
-#                                                 with the counts every PERIOD (600 s); fails if they still grow
-#   tests/endurance.sh hash [SECONDS]             the same seed and script twice, once drawing: the same hash (120 s)
+#   tests/endurance.sh soak [SECONDS [PERIOD]]    the complete hall (7200 s after one visit to each machine): serving,
+#                                                 sweeping and visiting, with the counts every PERIOD (600 s); fails
+#                                                 if they still grow in the second half
+#   tests/endurance.sh hash [SECONDS]             the same seed and script three times, once drawing: one hash (120 s)
 #
 # DRIVE names the program (build/release/bin/drive), SANITIZED_DRIVE the one built with the sanitizers
 # (build/sanitize/bin/drive, left out when absent), JOBS how many plays run at once (3).
@@ -122,6 +123,19 @@ still_grows() {
         | ($v[$h:] | max) > ($v[:$h] | max) * 1.1 + $m' "$work/soak.jsonl"
 }
 
+# Serves, sweeps, visits the machine, and sweeps again.
+soak_round() {
+    ask "play hall"
+    # An ad break may come up on the way.
+    attempt "walk Counter/Pad" || { ask "play hall" && ask "walk Counter/Pad"; }
+    ask "wait 45"
+    ask "play sweep"
+    ask "play enter $1"
+    ask "wait 30"
+    ask "play hall"
+    ask "play sweep"
+}
+
 run_soak() {
     local seconds=${1:-7200} period=${2:-600}
     mkdir -p "$work/complete"
@@ -129,24 +143,22 @@ run_soak() {
     label=soak
     open_game "$drive" --data-dir "$work/complete" --seed 1
     ask start
+    # Each machine once first, so that the pools have met every stage.
+    local visit
+    for ((visit = 0; visit < c_MACHINES; ++visit)); do soak_round $visit; done
     printf '%8s %8s %7s %6s %9s %9s %8s %8s\n' seconds objects tweens calls routines handlers pickups memory
-    local visit=0 next=$period
-    while ask stats && (($(jq '.seconds | floor' <<<"$answer") < seconds)); do
-        if (($(jq '.seconds | floor' <<<"$answer") >= next)); then
+    local start next now
+    ask stats
+    start=$(jq '.seconds | floor' <<<"$answer")
+    next=$start
+    while ask stats && now=$(jq '.seconds | floor' <<<"$answer") && ((now < start + seconds)); do
+        if ((now >= next)); then
             jq -c . <<<"$answer" >>"$work/soak.jsonl"
             jq -r '[.seconds, .objects, .tweens, .calls, .routines, .handlers, .pickups, .memory]
                    | map(floor) | @tsv' <<<"$answer" | xargs printf '%8s %8s %7s %6s %9s %9s %8s %8s\n'
             next=$((next + period))
         fi
-        ask "play hall"
-        # An ad break may come up on the way.
-        attempt "walk Counter/Pad" || { ask "play hall" && ask "walk Counter/Pad"; }
-        ask "wait 45"
-        ask "play sweep"
-        ask "play enter $((visit++ % c_MACHINES))"
-        ask "wait 30"
-        ask "play hall"
-        ask "play sweep"
+        soak_round $((visit++ % c_MACHINES))
     done
     check_whole 0
     close_game
@@ -177,5 +189,5 @@ case ${1:-} in
 monkey) run_monkeys "${@:2}" ;;
 soak) run_soak "${@:2}" ;;
 hash) run_hash "${@:2}" ;;
-*) sed -n '2,13p' "$0" >&2 && exit 2 ;;
+*) sed -n '2,15p' "$0" >&2 && exit 2 ;;
 esac
