@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Long plays that look for jams and leaks, on a virtual clock.
 #
-#   tests/endurance.sh monkey [SEEDS [SECONDS]]   the monkey on each seed (30, 600 s), from a fresh, a half-grown and a
-#                                                 complete save in turn, every other pair under --debug, every fifth
-#                                                 seed under the sanitizers; then checks the game is whole
+#   tests/endurance.sh monkey [SEEDS [SECONDS]]   the monkey on seeds 1 to SEEDS, or FIRST-LAST (30, 600 s), from a fresh,
+#                                                 a half-grown and a complete save in turn, every other three under
+#                                                 --debug, every fifth under the sanitizers; then checks the game is
+#                                                 whole
 #   tests/endurance.sh soak [SECONDS [PERIOD]]    the complete hall (7200 s after one visit to each machine): serving,
 #                                                 sweeping and visiting, with the counts every PERIOD (600 s); fails
 #                                                 if they still grow in the second half
@@ -105,9 +106,10 @@ monkey_one() {
 
 run_monkeys() {
     local seeds=${1:-30} seconds=${2:-600}
+    [[ $seeds == *-* ]] || seeds=1-$seeds
     make_saves
     local failed=0
-    for ((seed = 1; seed <= seeds; ++seed)); do
+    for ((seed = ${seeds%-*}; seed <= ${seeds#*-}; ++seed)); do
         while (($(jobs -rp | wc -l) >= jobs)); do wait -n || failed=1; done
         monkey_one "$seed" "$seconds" &
     done
@@ -189,5 +191,5 @@ case ${1:-} in
 monkey) run_monkeys "${@:2}" ;;
 soak) run_soak "${@:2}" ;;
 hash) run_hash "${@:2}" ;;
-*) sed -n '2,15p' "$0" >&2 && exit 2 ;;
+*) sed -n '2,16p' "$0" >&2 && exit 2 ;;
 esac
