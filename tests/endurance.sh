@@ -44,8 +44,8 @@ attempt() {
 }
 # A failed command, already judged, exits with 1; a leak or a crash otherwise.
 close_game() {
-    exec {GAME[1]}>&-
-    local code=0
+    local input=${GAME[1]} code=0
+    exec {input}>&-
     wait "$GAME_PID" || code=$?
     ((code <= 1)) || fail "$label: the game exited with $code: $(tail -5 "$log")"
 }
