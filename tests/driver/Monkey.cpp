@@ -72,9 +72,10 @@ void Monkey::act()
         int Percent;
         void (Monkey::*Do)();
     };
-    constexpr Habit c_HABITS[] = {{35, &Monkey::tapButton},   {8, &Monkey::tapAnywhere}, {8, &Monkey::doubleTap},
+    constexpr Habit c_HABITS[] = {{34, &Monkey::tapButton},   {8, &Monkey::tapAnywhere}, {8, &Monkey::doubleTap},
                                   {4, &Monkey::tapTwoAtOnce}, {17, &Monkey::drag},       {20, &Monkey::travel},
-                                  {3, &Monkey::pause},        {2, &Monkey::resize},      {3, &Monkey::upsetService}};
+                                  {3, &Monkey::pause},        {1, &Monkey::restart},     {2, &Monkey::resize},
+                                  {3, &Monkey::upsetService}};
     int roll = m_Random.Range(0, 100);
     for (const Habit& habit : c_HABITS)
         if ((roll -= habit.Percent) < 0)
@@ -154,6 +155,11 @@ void Monkey::travel()
 void Monkey::pause()
 {
     m_Driver.RunScript(fmt::format("pause\n clock {}\n resume", m_Random.Range(0, c_LONGEST_ABSENCE)));
+}
+
+void Monkey::restart()
+{
+    m_Driver.RunScript("restart");
 }
 
 void Monkey::resize()

@@ -6,7 +6,8 @@
 namespace driver {
 
 /// Does at random what an impatient player and an unreliable phone do: it taps and drags, walks the hall to its pads
-/// and pickups, and so steps into machines. The same seed gives the same mischief.
+/// and pickups, and so steps into machines, and now and then quits and starts again. The same seed gives the same
+/// mischief.
 class Monkey {
 public:
     explicit Monkey(Driver& io_Driver);
@@ -29,6 +30,7 @@ private:
     void drag();
     void travel();
     void pause();
+    void restart();
     void resize();
     void upsetService();
 
