@@ -215,6 +215,8 @@ tap No Thanks Button
 wait 4
 tap Tap To Start Button
 wait 1
+tap Strip Button
+wait 0.5
 tap Exit Button
 wait 0.2
 shot $dir/iris.png
