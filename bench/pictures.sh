@@ -74,8 +74,8 @@ early_hall() {
 $(opened 4)
 start
 play hall
-walk Counter/Pad
-wait 2
+walk Machine 0/Queue
+$(nudge -80 30 0.5)
 shot $out/gate.png
 play unlocks 5
 walk Table/Place
@@ -88,14 +88,18 @@ shot $out/meal.png
 END
 }
 
-# The counter lets guests in only while someone serves it: the player serves a while, then looks round the rooms
-# while those guests play and eat.
+# The counter lets guests in only while someone serves it: the player serves a while, gathers the cash paid, serves on,
+# then looks round the rooms while those guests play and eat.
 full_hall() {
     drive full-hall 540x960 --seed 3 <<END
 start
 play unlocks 14
 walk Counter/Pad
 wait 100
+walk Counter/Queue
+walk Converter/Pad
+walk Counter/Pad
+wait 8
 shot $out/room-lobby.png
 walk Soda Stand/Place
 $(nudge 60 40 0.4)
