@@ -28,6 +28,9 @@ drag() {
     printf 'wait 0.3\ntouch move %d %d\ntouch up %d %d\nwait 1\n' $((w / 2)) $((h / 5 + $2 * h / 9)) $((w / 2)) $((h / 5 + $2 * h / 9))
 }
 
+# nudge DX DY S: holds the joystick DX, DY pixels off the middle of a 540x960 window for S seconds, then settles.
+nudge() { printf 'touch down 270 600\ntouch move %d %d\nwait %s\ntouch up %d %d\nwait 2\n' $((270 + $1)) $((600 + $2)) "$3" $((270 + $1)) $((600 + $2)); }
+
 # Taps at the middle of the screen, fast enough to fill the fever bar.
 taps() { for _ in $(seq 24); do printf 'touch down 270 560\ntouch up 270 560\nwait 0.08\n'; done; }
 
@@ -71,8 +74,8 @@ early_hall() {
 $(opened 4)
 start
 play hall
-walk Counter/Pad
-wait 2
+walk Machine 0/Queue
+$(nudge -80 30 0.5)
 shot $out/gate.png
 play unlocks 5
 walk Table/Place
@@ -85,19 +88,24 @@ shot $out/meal.png
 END
 }
 
+# The counter lets guests in only while someone serves it: the player serves a while, gathers the cash paid, serves on,
+# then looks round the rooms while those guests play and eat.
 full_hall() {
     drive full-hall 540x960 --seed 3 <<END
 start
 play unlocks 14
-wait 60
 walk Counter/Pad
-wait 2
+wait 100
+walk Counter/Queue
+walk Converter/Pad
+walk Counter/Pad
+wait 8
 shot $out/room-lobby.png
-walk Soda Stand/Queue
-wait 2
+walk Soda Stand/Place
+$(nudge 60 40 0.4)
 shot $out/room-middle.png
 walk Coffee Stand/Queue
-wait 2
+$(nudge 110 40 1)
 shot $out/room-back.png
 END
 }
@@ -211,6 +219,8 @@ tap No Thanks Button
 wait 4
 tap Tap To Start Button
 wait 1
+tap Strip Button
+wait 0.5
 tap Exit Button
 wait 0.2
 shot $dir/iris.png
@@ -227,6 +237,11 @@ tap Shop Button/Button
 wait 1
 $(drag "$size" 6)
 shot $dir/shop-skins.png
+tap SkinBoss/Buy Button
+wait 1
+shot $dir/epic-offer.png
+tap Popup/Close Button
+wait 1
 $(drag "$size" 6)
 shot $dir/shop-offers.png
 tap EpicOffer/Buy Button
@@ -234,9 +249,6 @@ wait 1
 shot $dir/payment-offer.png
 tap Cancel Button
 wait 1
-shot $dir/epic-offer.png
-tap Popup/Close Button
-wait 0.5
 tap Safe Area/Close Button
 wait 0.5
 ads fill

@@ -52,6 +52,25 @@ TEST_F(KitTest, TheLargestPopupFitsEveryWindowAndCoversAScreenBuiltAfterIt)
     }
 }
 
+TEST_F(KitTest, AWindowWiderThanUprightKeepsTheCountersInAColumnInItsMiddle)
+{
+    Start();
+    const auto* area = m_Scene.Hud->FindDescendant("Counter Row")->Parent()->Get<RectTransform>();
+    struct Case {
+        Vec2Int Size;
+        float Left, Right;  ///< Of the counters' area, in pixels.
+    };
+    for (const auto& [size, left, right] : {Case{{540, 960}, 0, 540}, Case{{768, 1024}, 0, 768},
+                                            Case{{1280, 720}, 370, 910}, Case{{1600, 900}, 462.5f, 1137.5f}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        Screen::SetSize(size);
+        Wait(0.2f);
+        const Rect rect = area->ScreenRect(nullptr);
+        EXPECT_NEAR(rect.Min.x, left, 1);
+        EXPECT_NEAR(rect.Max().x, right, 1);
+    }
+}
+
 TEST_F(KitTest, ARewardFliesToItsCounter)
 {
     sdk::CollectableSender* reward = nullptr;

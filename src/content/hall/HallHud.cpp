@@ -96,7 +96,9 @@ void AddHallHud(const GameScene& i_Scene)
 {
     addJoystick(i_Scene.Hud);
     addGift(i_Scene.Hall);
-    AddSettingsButton(AddScreen<Screen_GlobalMap>(i_Scene.Screens, "Screen_GlobalMap", eBackdrop::None).Body);
+    SceneObject* body = AddScreen<Screen_GlobalMap>(i_Scene.Screens, "Screen_GlobalMap", eBackdrop::None).Body;
+    SpreadToSides(body);
+    AddSettingsButton(body);
 }
 
 SceneObject* AddBoosts(SceneObject* i_Parent)

@@ -18,6 +18,22 @@ constexpr Color c_DIMMER = theme::c_NIGHT.WithAlpha(0.8f);
 /// Enough strips of skyline, to either side of the middle one, for a window three times as wide as high.
 constexpr int c_SKYLINE_REPEATS = 3;
 
+/// Keeps what a screen shows within an upright column in the middle of a window that is wider than that, so that
+/// the counters, buttons and pop-ups stay round the stage as they are laid out to, not scattered to the far sides.
+class UprightColumn final : public Component {
+    static constexpr float c_WIDEST = 0.75f;  ///< Width for height: the widest upright window laid out for.
+
+    void FrameHook() override
+    {
+        auto* rect = Get<RectTransform>();
+        const float span =
+            Owner()->Parent()->Get<RectTransform>()->LocalRect().Size.x * (rect->AnchorMax().x - rect->AnchorMin().x);
+        const float side = std::max(0.f, span - rect->LocalRect().Size.y * c_WIDEST) / 2;
+        if (rect->OffsetMin().x != side || rect->OffsetMax().x != -side)
+            rect->SetOffsets({side, rect->OffsetMin().y}, {-side, rect->OffsetMax().y});
+    }
+};
+
 class SoundOnEnable final : public Component {
 public:
     explicit SoundOnEnable(std::string_view i_Clip) : m_Clip(AudioClip::Load(i_Clip)) {}
@@ -67,7 +83,13 @@ SceneObject* AddSafeArea(Node i_Parent)
 {
     auto* area = AddBox(i_Parent, "Safe Area")->Add<sdk::SafeArea>();
     area->m_IsBannerOffset = true;
+    area->Owner()->Add<UprightColumn>();
     return area->Owner();
+}
+
+void SpreadToSides(Node i_SafeArea)
+{
+    i_SafeArea->Get<UprightColumn>()->Destroy();
 }
 
 Image* AddDimmer(Node i_Parent, std::string i_Name)

@@ -14,8 +14,11 @@ void MakeCanvas(Node i_Object, int i_Order);
 /// A canvas that stands in the world, one unit of which is that many metres. It faces -z.
 engine::SceneObject* AddWorldCanvas(Node i_Parent, std::string i_Name, engine::Vec2 i_Size,
                                     float i_MetresAUnit = 0.01f);
-/// The part of the parent that no notch or banner covers.
+/// The part of the parent that no notch or banner covers; on a window wider than upright, an upright column in its
+/// middle.
 engine::SceneObject* AddSafeArea(Node i_Parent);
+/// Lets a safe area reach the window's sides, for buttons that edge a view which fills the window.
+void SpreadToSides(Node i_SafeArea);
 /// Darkens all behind it, and stops presses.
 engine::Image* AddDimmer(Node i_Parent, std::string i_Name);
 /// A night sky over a skyline, filling the parent. It stops presses.

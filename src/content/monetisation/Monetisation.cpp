@@ -103,7 +103,9 @@ void BuildMonetisationManagers(SceneObject* i_Managers)
 void BuildMonetisation(const GameScene& i_Scene)
 {
     setAdPolicy(i_Scene.Managers->GetInChildren<sdk::RemoteSettingsManager>()->FirebaseRemoteConfig);
-    AddShopButtons(AddSafeArea(AddCanvas(i_Scene.Hall, "Shop Buttons", order::c_SCREENS)));
+    SceneObject* shopButtons = AddSafeArea(AddCanvas(i_Scene.Hall, "Shop Buttons", order::c_SCREENS));
+    SpreadToSides(shopButtons);
+    AddShopButtons(shopButtons);
     AddCrossPromotion(i_Scene.Root);
     AddStoreFront(i_Scene.Screens);
     AddTicketGiftScreen(i_Scene.Screens);

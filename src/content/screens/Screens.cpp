@@ -11,6 +11,19 @@ using namespace engine;
 namespace content {
 namespace {
 
+// The rim sprite's inner edge lies at this share of its half side; the rim grows with the hole so as to edge it.
+constexpr float c_RING_INNER = 118.f / 128;
+constexpr float c_RIM_REACH = (1 / c_RING_INNER - 1) / 2;
+constexpr float c_GLOW_REACH = 0.35f;
+
+/// A neon edge round the closing hole, so that the dark reads as a shutter rather than a blank screen.
+void addRim(Node i_Hole)
+{
+    const auto around = [](float i_Reach) { return Box{Vec2(-i_Reach), Vec2(1 + i_Reach), {}, {}}; };
+    AddImage(i_Hole, "Glow", around(c_GLOW_REACH), "effects/shockwave", theme::c_PINK.WithAlpha(0.55f));
+    AddImage(i_Hole, "Rim", around(c_RIM_REACH), "effects/iris_rim", theme::c_CYAN);
+}
+
 void addIris(Node i_Screens)
 {
     Screen_EnterMachine* screen =
@@ -21,7 +34,9 @@ void addIris(Node i_Screens)
     Image* blocker = AddImage(screen->Owner()->FindChild("Canvas Group"), "Overlay", Whole(), {}, c_CLEAR);
     blocker->SetAcceptsPointers(true);
     screen->m_CanvasAlpha = blocker->Owner()->Add<CanvasGroup>();
-    screen->m_Circle = AddBox(blocker, "Circle", Cell(0, 0))->Add<InverseRoundMask>()->Rectangle();
+    auto* mask = AddBox(blocker, "Circle", Cell(0, 0))->Add<InverseRoundMask>(theme::c_NIGHT);
+    screen->m_Circle = mask->Rectangle();
+    addRim(mask);
 }
 
 }  // namespace
