@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# Times the real game where it works hardest, at 540x960 on the build's `drive`, and prints the figures of
+# docs/performance.md: the full hall with about 300 pickups on the floor, each of the six stages full and in fever,
+# the hall with about 3,000 pickups, the start, and the processor use of a minimised window.
+#
+#   bench/game-bench.sh [--short] [BUILD_FOLDER]    (default build/release)
+#
+# --short times only the start, the hall and one stage, for half a second each: it shows that the benchmark still
+# runs, and its times mean little. The minimised figure needs xvfb-run and xdotool, and is left out without them.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds=10
+stages=(0 1 2 3 4 5)
+short=
+if [[ ${1:-} == --short ]]; then
+    short=1 seconds=0.5 stages=(0)
+    shift
+fi
+bin=$(realpath "${1:-build/release}")/bin
+drive=("$bin/drive" --size 540x960)
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+
+fail() {
+    echo "game-bench: $*" >&2
+    exit 1
+}
+
+full_hall() {
+    printf 'set IsFirstLaunch 0\nset UnlockedAmount 14\nset TutorialStep 4\n'
+    printf 'play hall\nwalk Counter/Pad\nwait %s\nplay hall\n' "$1"
+}
+
+# Every line of every stage is bought, and a speed boost holds the fever for the whole measurement.
+full_stage() {
+    local squad='{"LinesByLevel":{"1":1,"2":1,"3":1,"4":1,"5":1,"6":1,"7":1}}'
+    printf 'set IsFirstLaunch 0\nset UnlockedAmount 14\nset TutorialStep 4\nset AdTicket 5\nset IsSpeedBoostShownNew 1\n'
+    for level in 0 1 2 3 4 5 6; do printf 'set ProgressionLevel_%s 999\n' "$level"; done
+    printf 'set Level1 %s\n' "$(jq -c -n --arg s "$squad" '"{\"Squads\":[\($s),\($s),\($s),\($s)],\"SquadCount\":4,\"IncomeLevel\":0}"')"
+    printf 'play enter %s\nwait 1.5\ntap Speed Boost/Boost Button\nwait 1\ntap Ticket Button\ntap Ticket Button\nwait 3\n' "$1"
+}
+
+# One row of the table from the answers of `stats` and `bench`.
+row() {
+    local name=$1 stats=$2 bench=$3
+    jq -n -r --arg name "$name" --argjson stats "$stats" --argjson bench "$bench" '
+        [$name, ($stats.pickups | tostring), $bench.frame_ms.p50, $bench.frame_ms.p99, $bench.update_ms.p50,
+         $bench.allocations, $bench.draw_calls, $bench.triangles, $bench.peak_mb] | @tsv'
+}
+
+# Runs a scene, then `stats` and `bench`, and prints its row.
+measure() {
+    local name=$1 script=$2 answers
+    answers=$(printf '%s\nstats\nbench %s\n' "$script" "$seconds" | "${drive[@]}" 2>"$log") ||
+        fail "$name failed:$(printf '\n%s' "$(tail -n 5 "$log")")$(printf '\n%s' "$(grep -v '"ok":true' <<<"$answers")")"
+    row "$name" "$(tail -n 2 <<<"$answers" | head -n 1)" "$(tail -n 1 <<<"$answers")"
+}
+
+start_time() {
+    local best=
+    for _ in 1 2 3; do
+        local took
+        took=$(echo 'bench 0' | "${drive[@]}" 2>"$log" | jq .process_s) || fail "the start failed"
+        best=$(jq -n "[$took, ${best:-$took}] | min")
+    done
+    echo "$best"
+}
+
+# Percent of one core that the game uses in the 10 s after its window is hidden, as minimising does.
+minimised() {
+    command -v xvfb-run >/dev/null && command -v xdotool >/dev/null || { echo "(needs xvfb-run and xdotool)"; return; }
+    xvfb-run -a -s '-screen 0 720x1280x24' bash -c '
+        data=$(mktemp -d)
+        "$0" --data-dir "$data" --size 540x960 2>/dev/null &
+        game=$!
+        window=$(timeout 30 xdotool search --sync --onlyvisible --name "^Velvet Comet$")
+        sleep 5
+        xdotool windowunmap "$window"
+        sleep 2
+        ticks() { awk "{ print \$14 + \$15 }" /proc/$game/stat; }
+        before=$(ticks)
+        sleep 10
+        after=$(ticks)
+        kill -TERM $game && wait $game
+        rm -rf "$data"
+        awk -v ticks=$((after - before)) -v rate="$(getconf CLK_TCK)" "BEGIN { printf \"%.1f\", ticks / rate * 10 }"
+    ' "$bin/velvet-comet"
+}
+
+echo "load before: $(uptime)"
+echo "start to first frame: $(start_time) s (best of 3)"
+printf '\nscene\tpickups\tframe p50 ms\tframe p99 ms\tupdate p50 ms\tallocations\tdraw calls\ttriangles\tpeak MB\n'
+measure "hall" "$(full_hall 100)"
+for stage in "${stages[@]}"; do
+    measure "stage $stage" "$(full_stage "$stage")"
+done
+if [[ -z $short ]]; then
+    measure "hall, 3000 pickups" "$(full_hall 760)"
+    echo
+    echo "minimised: $(minimised) % of one core"
+fi
+echo "load after: $(uptime)"
