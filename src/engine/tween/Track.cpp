@@ -10,8 +10,46 @@ namespace {
 
 // Frame times that add up to a duration must reach it, whatever their rounding.
 constexpr double c_TIME_TOLERANCE = 1e-5;
+/// More spare tracks than a busy scene keeps alive at once are handed back.
+constexpr std::size_t c_MOST_SPARE = 4096;
+
+/// Main thread only, like all objects. Never destroyed, since tracks may outlive any other static.
+std::vector<void*>& spareTracks()
+{
+    static auto* s_Spare = [] {
+        auto* spare = new std::vector<void*>;
+        spare->reserve(c_MOST_SPARE);
+        return spare;
+    }();
+    return *s_Spare;
+}
+
+// The address sanitizer should see a track that is used after its end.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool c_KEEPS_SPARE = false;
+#else
+constexpr bool c_KEEPS_SPARE = true;
+#endif
 
 }  // namespace
+
+void* Track::operator new(std::size_t i_Size)
+{
+    std::vector<void*>& spare = spareTracks();
+    if (!c_KEEPS_SPARE || i_Size != sizeof(Track) || spare.empty())
+        return ::operator new(i_Size);
+    void* memory = spare.back();
+    spare.pop_back();
+    return memory;
+}
+
+void Track::operator delete(void* i_Memory) noexcept
+{
+    std::vector<void*>& spare = spareTracks();
+    if (!c_KEEPS_SPARE || spare.size() >= c_MOST_SPARE)
+        return ::operator delete(i_Memory);
+    spare.push_back(i_Memory);
+}
 
 float Track::Duration() const
 {

@@ -36,6 +36,10 @@ public:
     bool IsAlive() const { return WeakHandle().IsAlive(); }
     float Duration() const;
 
+    /// Tweens come and go many times a frame: their memory is kept for the next ones.
+    static void* operator new(std::size_t i_Size);
+    static void operator delete(void* i_Memory) noexcept;
+
     void AddPart(float i_At, std::unique_ptr<Track> i_Part);
     void Advance(float i_Seconds);
     void Goto(float i_Seconds);

@@ -144,12 +144,16 @@ Tween To(const Object* i_Target, Getter i_Get, Setter i_Set, const T& i_End, flo
                  i_Seconds);
 }
 
-/// Moves a property: `tween::Property(image, &Image::FillAmount, &Image::SetFillAmount, 1.f, 0.3f)`.
-template <class Class, class Result, class Setter>
-Tween Property(std::type_identity_t<Class>* i_Target, Result (Class::*i_Get)() const, Setter i_Set,
-               const std::remove_cvref_t<Result>& i_End, float i_Seconds)
+/// Moves a property: `tween::Property<&Image::FillAmount, &Image::SetFillAmount>(image, 1.f, 0.3f)`. With the methods
+/// as template arguments, the motion holds one pointer and needs no memory of its own.
+template <auto Get, auto Set, class Class>
+Tween Property(Class* i_Target, const std::remove_cvref_t<std::invoke_result_t<decltype(Get), Class*>>& i_End,
+               float i_Seconds)
 {
-    return To(i_Target, std::bind_front(i_Get, i_Target), std::bind_front(i_Set, i_Target), i_End, i_Seconds);
+    using Value = std::remove_cvref_t<std::invoke_result_t<decltype(Get), Class*>>;
+    return To(
+        i_Target, [i_Target] { return (i_Target->*Get)(); },
+        [i_Target](const Value& i_Value) { (i_Target->*Set)(i_Value); }, i_End, i_Seconds);
 }
 
 /// Hands a number running between the two ends to the callback.

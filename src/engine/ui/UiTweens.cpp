@@ -20,17 +20,17 @@ Tween ofRectangle(RectTransform* i_Rectangle, const T& i_End, float i_Seconds)
 
 Tween Fade(CanvasGroup* i_Group, float i_Alpha, float i_Seconds)
 {
-    return Property(i_Group, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, i_Alpha, i_Seconds);
+    return Property<&CanvasGroup::Alpha, &CanvasGroup::SetAlpha>(i_Group, i_Alpha, i_Seconds);
 }
 
 Tween Fade(Graphic* i_Graphic, float i_Alpha, float i_Seconds)
 {
-    return Property(i_Graphic, &Graphic::Alpha, &Graphic::SetAlpha, i_Alpha, i_Seconds);
+    return Property<&Graphic::Alpha, &Graphic::SetAlpha>(i_Graphic, i_Alpha, i_Seconds);
 }
 
 Tween Tint(Graphic* i_Graphic, const Color& i_Tint, float i_Seconds)
 {
-    return Property(i_Graphic, &Graphic::GetColor, &Graphic::SetColor, i_Tint, i_Seconds);
+    return Property<&Graphic::GetColor, &Graphic::SetColor>(i_Graphic, i_Tint, i_Seconds);
 }
 
 Tween TintAlong(Graphic* i_Graphic, const Gradient& i_Gradient, float i_Seconds)
@@ -40,7 +40,7 @@ Tween TintAlong(Graphic* i_Graphic, const Gradient& i_Gradient, float i_Seconds)
 
 Tween FillAmount(Image* i_Image, float i_Amount, float i_Seconds)
 {
-    return Property(i_Image, &Image::FillAmount, &Image::SetFillAmount, i_Amount, i_Seconds);
+    return Property<&Image::FillAmount, &Image::SetFillAmount>(i_Image, i_Amount, i_Seconds);
 }
 
 Tween SizeDelta(RectTransform* i_Rectangle, Vec2 i_Size, float i_Seconds)
