@@ -10,6 +10,8 @@ namespace {
 
 constexpr GLsizei c_SAMPLES = 4;
 constexpr int c_TRIANGLES_A_FLUSH = 8000;
+constexpr int c_STRIP_ROWS = 128;
+static_assert(c_STRIP_ROWS % (1 << (Atlas::c_LEVELS - 1)) == 0, "a strip must start on a whole pixel of every level");
 constexpr const char* k_Preamble = "#version 300 es\nprecision highp float;\n";
 
 void attachShader(GLuint i_Program, GLenum i_Stage, const char* i_Defines, const char* i_Source)
@@ -68,7 +70,7 @@ Bitmap halve(const Bitmap& i_Source)
 
 /// Sends an area to the bound texture, whose first row is the bottom one. The smaller levels are made here, since the
 /// driver would remake a whole atlas page for one new glyph.
-void upload(const Texture& i_Texture, const Texture::Area& i_Area)
+void uploadRows(const Texture& i_Texture, const Texture::Area& i_Area)
 {
     const Bitmap& source = i_Texture.Pixels();
     const int end = i_Area.Y + i_Area.Height;
@@ -82,6 +84,15 @@ void upload(const Texture& i_Texture, const Texture::Area& i_Area)
         glTexSubImage2D(GL_TEXTURE_2D, level, i_Area.X >> level, (source.Height - end) >> level, patch.Width,
                         patch.Height, GL_RGBA, GL_UNSIGNED_BYTE, patch.Pixels.data());
     }
+}
+
+/// An atlas page goes in strips, each a small copy, since a copy of the whole page would double its memory. Only an
+/// atlas may be cut: its cells, and so its strips, start on whole pixels of the smallest level.
+void upload(const Texture& i_Texture, const Texture::Area& i_Area)
+{
+    const int strip = i_Texture.Kind() == Texture::eKind::Atlas ? c_STRIP_ROWS : i_Area.Height;
+    for (int top = i_Area.Y; top < i_Area.Y + i_Area.Height; top += strip)
+        uploadRows(i_Texture, {i_Area.X, top, i_Area.Width, std::min(strip, i_Area.Y + i_Area.Height - top)});
 }
 
 }  // namespace
