@@ -67,7 +67,8 @@ start_time() {
     echo "$best"
 }
 
-# Percent of one core that the game uses in the 10 s after its window is hidden, as minimising does.
+# Percent of one core that the game uses in 10 s with its window shown, then in 10 s after it is hidden, as minimising
+# does.
 minimised() {
     command -v xvfb-run >/dev/null && command -v xdotool >/dev/null || { echo "(needs xvfb-run and xdotool)"; return; }
     xvfb-run -a -s '-screen 0 720x1280x24' bash -c '
@@ -75,16 +76,19 @@ minimised() {
         "$0" --data-dir "$data" --size 540x960 2>/dev/null &
         game=$!
         window=$(timeout 30 xdotool search --sync --onlyvisible --name "^Velvet Comet$")
+        ticks() { awk "{ print \$14 + \$15 }" /proc/$game/stat; }
+        share() { awk -v ticks=$(($2 - $1)) -v rate="$(getconf CLK_TCK)" "BEGIN { printf \"%.1f\", ticks / rate * 10 }"; }
         sleep 5
+        shown=$(ticks)
+        sleep 10
+        shown_end=$(ticks)
         xdotool windowunmap "$window"
         sleep 2
-        ticks() { awk "{ print \$14 + \$15 }" /proc/$game/stat; }
-        before=$(ticks)
+        hidden=$(ticks)
         sleep 10
-        after=$(ticks)
+        echo "shown $(share "$shown" "$shown_end") %, minimised $(share "$hidden" "$(ticks)") % of one core"
         kill -TERM $game && wait $game
         rm -rf "$data"
-        awk -v ticks=$((after - before)) -v rate="$(getconf CLK_TCK)" "BEGIN { printf \"%.1f\", ticks / rate * 10 }"
     ' "$bin/velvet-comet"
 }
 
@@ -98,6 +102,6 @@ done
 if [[ -z $short ]]; then
     measure "hall, 3000 pickups" "$(full_hall 760)"
     echo
-    echo "minimised: $(minimised) % of one core"
+    echo "processor use: $(minimised)"
 fi
 echo "load after: $(uptime)"
