@@ -43,10 +43,14 @@ void Canvas::SetRenderMode(eDrawSpace i_Mode)
 
 Camera* Canvas::WorldCamera() const
 {
-    const Canvas* root = Root();
-    if (root->m_Mode == eDrawSpace::Overlay)
+    return cameraOf(*Root());
+}
+
+Camera* Canvas::cameraOf(const Canvas& i_Root)
+{
+    if (i_Root.m_Mode == eDrawSpace::Overlay)
         return nullptr;
-    return root->m_Mode == eDrawSpace::World && !root->m_WorldCamera ? Camera::Main() : root->m_WorldCamera.Get();
+    return i_Root.m_Mode == eDrawSpace::World && !i_Root.m_WorldCamera ? Camera::Main() : i_Root.m_WorldCamera.Get();
 }
 
 void Canvas::SetWorldCamera(Camera* i_Camera)
@@ -57,9 +61,13 @@ void Canvas::SetWorldCamera(Camera* i_Camera)
 
 float Canvas::ScaleFactor() const
 {
-    const Canvas* root = Root();
-    const auto* scaler = root->Get<CanvasScaler>();
-    return scaler && root->m_Mode != eDrawSpace::World ? scaler->ScaleFactor() : 1;
+    return scaleOf(*Root());
+}
+
+float Canvas::scaleOf(const Canvas& i_Root)
+{
+    const auto* scaler = i_Root.Get<CanvasScaler>();
+    return scaler && i_Root.m_Mode != eDrawSpace::World ? scaler->ScaleFactor() : 1;
 }
 
 const Canvas* Canvas::Root() const
@@ -81,16 +89,17 @@ Vec3 Canvas::ScreenToWorld(Vec2 i_Pixel) const
 
 void Canvas::Fit()
 {
+    // Twice a frame for every canvas: the walk to the root is made once.
     const Canvas* root = Root();
     if (root->m_Mode == eDrawSpace::World)
         return SetSpace(eDrawSpace::World);
-    Camera* camera = WorldCamera();
+    Camera* camera = cameraOf(*root);
     SetSpace(camera ? eDrawSpace::Camera : eDrawSpace::Overlay, camera);
     if (root != this)
         return;
 
     const Vec2 screen = Screen::Size();
-    const Vec2 size = screen / ScaleFactor();
+    const Vec2 size = screen / scaleOf(*root);
     const float height = camera ? camera->ViewSizeAt(m_PlaneDistance).y : screen.y;
     m_Rectangle->SetSize(size);
     Owner()->SetPosition(camera ? camera->ViewportToWorldPoint({anchor::c_CENTER, m_PlaneDistance})

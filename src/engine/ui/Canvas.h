@@ -41,6 +41,9 @@ private:
     void EnableHook() override;
     void DisableHook() override;
 
+    static Camera* cameraOf(const Canvas& i_Root);
+    static float scaleOf(const Canvas& i_Root);
+
     eDrawSpace m_Mode;
     Ref<Camera> m_WorldCamera;
     RectTransform* m_Rectangle = nullptr;
