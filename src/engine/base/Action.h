@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Object.h"
+#include "engine/base/SmallBlocks.h"
 
 #include <array>
 #include <concepts>
@@ -47,7 +48,7 @@ public:
     template <class Function>
     requires(!std::same_as<Function, Action> && std::is_class_v<Function> && std::invocable<Function&, Args...>)
         Action(Function i_Function)
-        : m_Closure(std::make_shared<Function>(std::move(i_Function)))
+        : m_Closure(std::allocate_shared<Function>(SmallBlockAllocator<Function>(), std::move(i_Function)))
     {
         m_Target = m_Closure.get();
         m_Call = [](const Action& i_Self, Args... i_Args) {

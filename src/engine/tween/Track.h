@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Curve.h"
+#include "engine/base/SmallBlocks.h"
 #include "engine/tween/Tween.h"
 
 namespace engine::tween {
@@ -64,7 +65,7 @@ private:
     void finish();
     void expire();
 
-    std::vector<Part> m_Parts;
+    std::vector<Part, SmallBlockAllocator<Part>> m_Parts;
     double m_Elapsed = 0;
     int m_Loop = 0;
     float m_PartsTime = 0;

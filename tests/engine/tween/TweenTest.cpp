@@ -1,5 +1,8 @@
+#include "driver/Allocations.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiTweens.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -108,6 +111,22 @@ TEST_F(TweenTest, OnlyADelayedCallIgnoresTheTimeScale)
     Wait(1);
     EXPECT_EQ(x(), 0);
     EXPECT_EQ(m_Notes, "a");
+}
+
+TEST_F(TweenTest, TweensWithCallbacksTakeNoNewMemoryOnceTheFirstOnesHaveEnded)
+{
+    auto* group = m_Object->Add<CanvasGroup>();
+    const auto play = [&] {
+        tween::Fade(group, 0.f, 0.1f).OnComplete(note('f'));
+        tween::Scale(m_Object, 2.f, 0.1f).OnComplete(note('s'));
+        tween::DelayedCall(m_Object, 0.1f, note('d'));
+        Wait(0.2f);
+    };
+    play();
+    const auto before = driver::AllocationCount();
+    play();
+    EXPECT_EQ(driver::AllocationCount() - before, 0);
+    EXPECT_EQ(m_Notes, "fsdfsd");
 }
 
 TEST_F(TweenTest, APunchSwingsBothWaysAndEndsExactlyOnItsStart)
