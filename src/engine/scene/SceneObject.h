@@ -6,6 +6,8 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 
 namespace engine {
 
@@ -68,9 +70,15 @@ public:
     template <class T>
     T* Get() const
     {
-        for (const auto& component : m_Components)
-            if (auto* found = dynamic_cast<T*>(component.get()))
+        for (const auto& component : m_Components) {
+            // Many lookups a frame walk up the hierarchy: for a final class, the exact type is a far cheaper test.
+            if constexpr (std::is_final_v<T>) {
+                if (typeid(*component) == typeid(T))
+                    return static_cast<T*>(component.get());
+            } else if (auto* found = dynamic_cast<T*>(component.get())) {
                 return found;
+            }
+        }
         return nullptr;
     }
 
