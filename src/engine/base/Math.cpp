@@ -20,11 +20,6 @@ float DeltaAngle(float i_From, float i_To)
     return turn > 180 ? turn - 360 : turn;
 }
 
-float MoveTowards(float i_From, float i_To, float i_MaxStep)
-{
-    return std::abs(i_To - i_From) <= i_MaxStep ? i_To : i_From + std::copysign(i_MaxStep, i_To - i_From);
-}
-
 bool Approximately(float i_A, float i_B)
 {
     const float tolerance = 1e-6f * std::max(std::abs(i_A), std::abs(i_B));

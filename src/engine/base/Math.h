@@ -55,7 +55,6 @@ float Repeat(float i_Value, float i_Length);
 float PingPong(float i_Value, float i_Length);
 /// The shortest turn from one angle to another, in (-180, 180].
 float DeltaAngle(float i_From, float i_To);
-float MoveTowards(float i_From, float i_To, float i_MaxStep);
 bool Approximately(float i_A, float i_B);
 
 /// The unit vector, or zero for a vector too short to have a direction.

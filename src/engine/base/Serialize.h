@@ -67,49 +67,79 @@ inline Color readColor(const Json& i_Json)
 
 /// Reads over the value's present contents: a field without a key keeps its default. Throws DataError.
 template <class T>
-void ReadJson(const Json& i_Json, T& io_Value, eUnknownKeys i_Unknown = eUnknownKeys::Refuse)
+void ReadJson(const Json& i_Json, T& io_Value, eUnknownKeys i_Unknown = eUnknownKeys::Refuse);
+
+namespace detail {
+
+template <GlmVector T>
+void readVector(const Json& i_Json, T& o_Value)
 {
-    if constexpr (requires { io_Value.ReadFrom(i_Json); }) {
-        io_Value.ReadFrom(i_Json);
-    } else if constexpr (std::is_same_v<T, Color>) {
-        io_Value = detail::readColor(i_Json);
-    } else if constexpr (std::is_enum_v<T>) {
-        io_Value = detail::readEnum<T>(i_Json, i_Json.IsInteger() ? EnumName(T(i_Json.AsInt())) : i_Json.AsText());
-    } else if constexpr (detail::GlmVector<T>) {
-        if (std::ssize(i_Json.Items()) != T::length())
-            i_Json.Fail("must be a list of " + std::to_string(T::length()) + " numbers");
-        for (int axis = 0; axis < T::length(); ++axis)
-            detail::readScalar(i_Json.Items()[axis], io_Value[axis]);
-    } else if constexpr (detail::c_IS<T, std::optional>) {
-        i_Json.IsNull() ? io_Value.reset() : ReadJson(i_Json, io_Value.emplace(), i_Unknown);
-    } else if constexpr (detail::c_IS<T, std::vector>) {
-        io_Value.clear();
-        for (const Json& item : i_Json.Items()) {
-            typename T::value_type value{};
-            ReadJson(item, value, i_Unknown);
-            io_Value.push_back(std::move(value));
-        }
-    } else if constexpr (detail::c_IS<T, std::map>) {
-        io_Value.clear();
-        for (const Json& member : i_Json.Members()) {
-            if constexpr (std::is_enum_v<typename T::key_type>)
-                ReadJson(member, io_Value[detail::readEnum<typename T::key_type>(member, member.Key())], i_Unknown);
-            else
-                ReadJson(member, io_Value[member.Key()], i_Unknown);
-        }
-    } else if constexpr (DescribedRecord<T>) {
-        for (const Json& member : i_Json.Members()) {
-            bool isKnown = false;
-            ForEachField(io_Value, [&](std::string_view i_Name, auto& io_Field) {
-                if (i_Name == member.Key() && !std::exchange(isKnown, true))
-                    ReadJson(member, io_Field, i_Unknown);
-            });
-            if (!isKnown && i_Unknown == eUnknownKeys::Refuse)
-                member.Fail("is not a known key");
-        }
-    } else {
-        detail::readScalar(i_Json, io_Value);
+    if (std::ssize(i_Json.Items()) != T::length())
+        i_Json.Fail("must be a list of " + std::to_string(T::length()) + " numbers");
+    for (int axis = 0; axis < T::length(); ++axis)
+        readScalar(i_Json.Items()[axis], o_Value[axis]);
+}
+
+template <class List>
+void readList(const Json& i_Json, List& o_List, eUnknownKeys i_Unknown)
+{
+    o_List.clear();
+    for (const Json& item : i_Json.Items()) {
+        typename List::value_type value{};
+        ReadJson(item, value, i_Unknown);
+        o_List.push_back(std::move(value));
     }
+}
+
+template <class Map>
+void readMap(const Json& i_Json, Map& o_Map, eUnknownKeys i_Unknown)
+{
+    o_Map.clear();
+    for (const Json& member : i_Json.Members()) {
+        if constexpr (std::is_enum_v<typename Map::key_type>)
+            ReadJson(member, o_Map[readEnum<typename Map::key_type>(member, member.Key())], i_Unknown);
+        else
+            ReadJson(member, o_Map[member.Key()], i_Unknown);
+    }
+}
+
+template <class Record>
+void readRecord(const Json& i_Json, Record& io_Record, eUnknownKeys i_Unknown)
+{
+    for (const Json& member : i_Json.Members()) {
+        bool isKnown = false;
+        ForEachField(io_Record, [&](std::string_view i_Name, auto& io_Field) {
+            if (i_Name == member.Key() && !std::exchange(isKnown, true))
+                ReadJson(member, io_Field, i_Unknown);
+        });
+        if (!isKnown && i_Unknown == eUnknownKeys::Refuse)
+            member.Fail("is not a known key");
+    }
+}
+
+}  // namespace detail
+
+template <class T>
+void ReadJson(const Json& i_Json, T& io_Value, eUnknownKeys i_Unknown)
+{
+    if constexpr (requires { io_Value.ReadFrom(i_Json); })
+        io_Value.ReadFrom(i_Json);
+    else if constexpr (std::is_same_v<T, Color>)
+        io_Value = detail::readColor(i_Json);
+    else if constexpr (std::is_enum_v<T>)
+        io_Value = detail::readEnum<T>(i_Json, i_Json.IsInteger() ? EnumName(T(i_Json.AsInt())) : i_Json.AsText());
+    else if constexpr (detail::GlmVector<T>)
+        detail::readVector(i_Json, io_Value);
+    else if constexpr (detail::c_IS<T, std::optional>)
+        i_Json.IsNull() ? io_Value.reset() : ReadJson(i_Json, io_Value.emplace(), i_Unknown);
+    else if constexpr (detail::c_IS<T, std::vector>)
+        detail::readList(i_Json, io_Value, i_Unknown);
+    else if constexpr (detail::c_IS<T, std::map>)
+        detail::readMap(i_Json, io_Value, i_Unknown);
+    else if constexpr (DescribedRecord<T>)
+        detail::readRecord(i_Json, io_Value, i_Unknown);
+    else
+        detail::readScalar(i_Json, io_Value);
     if constexpr (requires { io_Value.Check(i_Json); })
         io_Value.Check(i_Json);
 }

@@ -12,9 +12,6 @@ void collectObstacles(const SceneObject& i_Object, std::vector<Volume>& o_Obstac
     if (i_Object.Get<NavPassable>())
         return;
     for (const auto& component : i_Object.Components()) {
-        if (const auto* box = dynamic_cast<NavObstacle*>(component.get()))
-            o_Obstacles.push_back({eShape::Box, i_Object.TransformPoint(box->m_Center), i_Object.Rotation(),
-                                   glm::abs(i_Object.WorldScale()) * box->m_Size / 2.f});
         const auto* collider = dynamic_cast<Collider*>(component.get());
         if (collider && !collider->m_IsTrigger && !i_Object.GetInParents<Rigidbody>())
             o_Obstacles.push_back(collider->WorldVolume());

@@ -28,13 +28,4 @@ private:
 /// Agents walk through the colliders on and below this object.
 class NavPassable final : public Component {};
 
-/// A box that agents walk round although it is no collider.
-class NavObstacle final : public Component {
-public:
-    explicit NavObstacle(const Vec3& i_Size, const Vec3& i_Center = c_ZERO) : m_Size(i_Size), m_Center(i_Center) {}
-
-    Vec3 m_Size;
-    Vec3 m_Center;
-};
-
 }  // namespace engine

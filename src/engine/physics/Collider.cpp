@@ -6,9 +6,7 @@
 
 namespace engine {
 
-Collider::Collider(const Vec3& i_Center) : m_Center(i_Center), m_Fixture(std::make_unique<Fixture>(*this)) {}
-
-Collider::~Collider() = default;
+Collider::Collider(const Vec3& i_Center) : ColliderBase(std::make_unique<Fixture>(*this)), m_Center(i_Center) {}
 
 Volume Collider::WorldVolume() const
 {
@@ -21,26 +19,6 @@ Volume Collider::WorldVolume() const
 Space& Collider::space() const
 {
     return Space3D::Get();
-}
-
-SceneObject* Collider::insert()
-{
-    return m_Fixture->Insert();
-}
-
-void Collider::follow()
-{
-    m_Fixture->Follow();
-}
-
-void Collider::remove()
-{
-    m_Fixture->Remove();
-}
-
-void Collider::findOverlaps()
-{
-    m_Fixture->FindOverlaps();
 }
 
 void Collider::introduce(Component& i_Listener, eContact i_Contact)

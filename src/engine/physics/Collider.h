@@ -4,8 +4,6 @@
 
 namespace engine {
 
-class Fixture;
-
 enum class eShape { Box, Sphere, Capsule };
 
 /// A collider's shape in world space. Spheres and capsules have their radius in x and z.
@@ -20,8 +18,6 @@ struct Volume {
 /// scenery.
 class Collider : public ColliderBase {
 public:
-    ~Collider() override;
-
     /// Also while it is disabled.
     Volume WorldVolume() const;
 
@@ -35,13 +31,7 @@ private:
     virtual Volume measure(const Vec3& i_Scale) const = 0;
 
     Space& space() const override;
-    SceneObject* insert() override;
-    void follow() override;
-    void remove() override;
-    void findOverlaps() override;
     void introduce(Component& i_Listener, eContact i_Contact) override;
-
-    std::unique_ptr<Fixture> m_Fixture;
 };
 
 class BoxCollider final : public Collider {

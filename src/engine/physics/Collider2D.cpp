@@ -5,33 +5,11 @@
 
 namespace engine {
 
-Collider2D::Collider2D(Vec2 i_Offset) : m_Offset(i_Offset), m_Fixture(std::make_unique<Fixture2D>(*this)) {}
-
-Collider2D::~Collider2D() = default;
+Collider2D::Collider2D(Vec2 i_Offset) : ColliderBase(std::make_unique<Fixture2D>(*this)), m_Offset(i_Offset) {}
 
 Space& Collider2D::space() const
 {
     return Space2D::Get();
-}
-
-SceneObject* Collider2D::insert()
-{
-    return m_Fixture->Insert();
-}
-
-void Collider2D::follow()
-{
-    m_Fixture->Follow();
-}
-
-void Collider2D::remove()
-{
-    m_Fixture->Remove();
-}
-
-void Collider2D::findOverlaps()
-{
-    m_Fixture->FindOverlaps();
 }
 
 void Collider2D::introduce(Component& i_Listener, eContact i_Contact)

@@ -10,8 +10,6 @@ class Fixture2D;
 /// above it; without one it is scenery.
 class Collider2D : public ColliderBase {
 public:
-    ~Collider2D() override;
-
     Vec2 m_Offset;
 
 protected:
@@ -29,13 +27,7 @@ private:
     virtual Outline measure(Vec2 i_Scale) const = 0;
 
     Space& space() const override;
-    SceneObject* insert() override;
-    void follow() override;
-    void remove() override;
-    void findOverlaps() override;
     void introduce(Component& i_Listener, eContact i_Contact) override;
-
-    std::unique_ptr<Fixture2D> m_Fixture;
 };
 
 class BoxCollider2D final : public Collider2D {

@@ -27,7 +27,7 @@ void ColliderBase::CreateHook()
 void ColliderBase::DisableHook()
 {
     ++m_Life;
-    remove();
+    m_Presence->Remove();
 }
 
 void ColliderBase::refit()

@@ -26,6 +26,23 @@ public:
     bool m_IsTrigger = false;  ///< Reports overlaps and stops nothing.
     PhysicsMaterial m_Material;
 
+    /// The collider's presence in its space.
+    class Presence {
+    public:
+        virtual ~Presence() = default;
+
+        /// Joins the space, and answers the object of the collider's body.
+        virtual SceneObject* Insert() = 0;
+        virtual void Follow() = 0;
+        /// Harmless when it is not in the space.
+        virtual void Remove() = 0;
+        /// Hands the space each collider that it overlaps and may trigger with.
+        virtual void FindOverlaps() const = 0;
+    };
+
+protected:
+    explicit ColliderBase(std::unique_ptr<Presence> i_Presence) : m_Presence(std::move(i_Presence)) {}
+
 private:
     friend class Space;
     friend class ContactList;
@@ -36,19 +53,13 @@ private:
     void ParentChangedHook() override { refit(); }
 
     virtual Space& space() const = 0;
-    /// Joins the space, and answers the object of its body.
-    virtual SceneObject* insert() = 0;
-    virtual void follow() = 0;
-    /// Harmless when it is not in the space.
-    virtual void remove() = 0;
-    /// Hands its space each collider that it overlaps and may trigger with.
-    virtual void findOverlaps() = 0;
     /// Calls the listener's hook with this as the other collider.
     virtual void introduce(Component& i_Listener, eContact i_Contact) = 0;
 
     void refit();
     void onMoved();
 
+    std::unique_ptr<Presence> m_Presence;
     Ref<SceneObject> m_BodyObject;  ///< Null for scenery.
     uint32_t m_Life = 0;            ///< Counts its disablings: a contact lasts for one life of each collider.
     bool m_NeedsInserting = false;

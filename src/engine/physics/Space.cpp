@@ -39,10 +39,10 @@ void Space::placeQueued()
         if (!collider->IsLive())
             continue;
         if (std::exchange(collider->m_NeedsInserting, false)) {
-            collider->remove();
-            collider->m_BodyObject = collider->insert();
+            collider->m_Presence->Remove();
+            collider->m_BodyObject = collider->m_Presence->Insert();
         } else {
-            collider->follow();
+            collider->m_Presence->Follow();
         }
         if (!std::exchange(collider->m_HasMoved, true))
             m_Moved.push_back(collider);
@@ -54,7 +54,7 @@ void Space::findOverlaps()
 {
     m_Overlaps.KeepUnmoved();
     for (ColliderBase* collider : m_Moved) {
-        collider->findOverlaps();
+        collider->m_Presence->FindOverlaps();
         collider->m_HasMoved = false;
     }
     m_Moved.clear();

@@ -45,7 +45,6 @@ public:
     Vec3 Forward() const { return Rotation() * c_FORWARD; }
     /// Turns about the object's own axes.
     void Rotate(const Vec3& i_Degrees) { SetLocalRotation(glm::normalize(m_LocalRotation * Euler(i_Degrees))); }
-    void LookAt(const Vec3& i_Point, const Vec3& i_Up = c_UP) { SetRotation(LookRotation(i_Point - Position(), i_Up)); }
 
     const Mat4& WorldMatrix() const;
     Vec3 TransformPoint(const Vec3& i_Local) const { return WorldMatrix() * Vec4(i_Local, 1); }

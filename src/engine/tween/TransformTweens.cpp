@@ -87,11 +87,6 @@ Tween LocalMove(SceneObject* i_Object, const Vec3& i_Position, float i_Seconds)
     return Start(i_Object, localPosition(i_Object, i_Position), i_Seconds);
 }
 
-Tween MoveAxis(SceneObject* i_Object, int i_Axis, float i_Position, float i_Seconds)
-{
-    return Start(i_Object, alongAxis(position(i_Object, i_Position), i_Axis), i_Seconds);
-}
-
 Tween LocalMoveAxis(SceneObject* i_Object, int i_Axis, float i_Position, float i_Seconds)
 {
     return Start(i_Object, alongAxis(localPosition(i_Object, i_Position), i_Axis), i_Seconds);
@@ -100,11 +95,6 @@ Tween LocalMoveAxis(SceneObject* i_Object, int i_Axis, float i_Position, float i
 Tween Scale(SceneObject* i_Object, const Quantity& i_Scale, float i_Seconds)
 {
     return Start(i_Object, localScale(i_Object, i_Scale), i_Seconds);
-}
-
-Tween ScaleAxis(SceneObject* i_Object, int i_Axis, float i_Scale, float i_Seconds)
-{
-    return Start(i_Object, alongAxis(localScale(i_Object, i_Scale), i_Axis), i_Seconds);
 }
 
 Tween Rotate(SceneObject* i_Object, const Vec3& i_Degrees, float i_Seconds, eRotateMode i_Mode)
@@ -120,16 +110,6 @@ Tween LocalRotate(SceneObject* i_Object, const Vec3& i_Degrees, float i_Seconds,
 Tween PunchScale(SceneObject* i_Object, const Quantity& i_Punch, float i_Seconds, int i_Vibrato, float i_Elasticity)
 {
     return punch(i_Object, localScale(i_Object, i_Punch), i_Seconds, i_Vibrato, i_Elasticity);
-}
-
-Tween PunchPosition(SceneObject* i_Object, const Vec3& i_Punch, float i_Seconds, int i_Vibrato, float i_Elasticity)
-{
-    return punch(i_Object, localPosition(i_Object, i_Punch), i_Seconds, i_Vibrato, i_Elasticity);
-}
-
-Tween PunchRotation(SceneObject* i_Object, const Vec3& i_Degrees, float i_Seconds, int i_Vibrato, float i_Elasticity)
-{
-    return punch(i_Object, localEuler(i_Object, i_Degrees), i_Seconds, i_Vibrato, i_Elasticity);
 }
 
 }  // namespace engine::tween

@@ -14,13 +14,10 @@ enum class eRotateMode {
 
 Tween Move(SceneObject* i_Object, const Vec3& i_Position, float i_Seconds);
 Tween LocalMove(SceneObject* i_Object, const Vec3& i_Position, float i_Seconds);
-/// Along one axis (0 to 2), leaving the others free.
-Tween MoveAxis(SceneObject* i_Object, int i_Axis, float i_Position, float i_Seconds);
 Tween LocalMoveAxis(SceneObject* i_Object, int i_Axis, float i_Position, float i_Seconds);
 
 /// To a vector, or to one number on all axes.
 Tween Scale(SceneObject* i_Object, const Quantity& i_Scale, float i_Seconds);
-Tween ScaleAxis(SceneObject* i_Object, int i_Axis, float i_Scale, float i_Seconds);
 
 Tween Rotate(SceneObject* i_Object, const Vec3& i_Degrees, float i_Seconds, eRotateMode i_Mode = eRotateMode::Shortest);
 Tween LocalRotate(SceneObject* i_Object, const Vec3& i_Degrees, float i_Seconds,
@@ -30,9 +27,5 @@ Tween LocalRotate(SceneObject* i_Object, const Vec3& i_Degrees, float i_Seconds,
 /// (there are always two); elasticity, from 0 to 1, is how far the back swings pass the start.
 Tween PunchScale(SceneObject* i_Object, const Quantity& i_Punch, float i_Seconds, int i_Vibrato = 10,
                  float i_Elasticity = 1);
-Tween PunchPosition(SceneObject* i_Object, const Vec3& i_Punch, float i_Seconds, int i_Vibrato = 10,
-                    float i_Elasticity = 1);
-Tween PunchRotation(SceneObject* i_Object, const Vec3& i_Degrees, float i_Seconds, int i_Vibrato = 10,
-                    float i_Elasticity = 1);
 
 }  // namespace engine::tween

@@ -282,22 +282,9 @@ void CompleteTarget(const Object* i_Target)
     forTarget(i_Target, &Track::Complete);
 }
 
-bool IsTweening(const Object* i_Target)
-{
-    bool isFound = false;
-    Player::Get().ForEach(
-        [&](const Track& i_Track) { isFound |= i_Target && i_Track.Target == i_Target->WeakHandle(); });
-    return isFound;
-}
-
 void KillId(const Identifier& i_Id)
 {
     forId(i_Id, &Track::Kill);
-}
-
-void CompleteId(const Identifier& i_Id)
-{
-    forId(i_Id, &Track::Complete);
 }
 
 void KillAll(const std::vector<int>& i_SparedIds)

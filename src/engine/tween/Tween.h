@@ -170,9 +170,7 @@ Tween DelayedCall(Owner* i_Owner, float i_Seconds, void (Class::*i_Method)())
 
 void KillTarget(const Object* i_Target);
 void CompleteTarget(const Object* i_Target);
-bool IsTweening(const Object* i_Target);
 void KillId(const Identifier& i_Id);
-void CompleteId(const Identifier& i_Id);
 /// Spares the tweens whose identifier is one of these numbers.
 void KillAll(const std::vector<int>& i_SparedIds = {});
 void AdvanceManual(float i_Seconds);

@@ -30,8 +30,6 @@ public:
     Vec2 AnchorMax() const { return m_AnchorMax; }
     Vec2 Pivot() const { return m_Pivot; }
     void SetAnchors(Vec2 i_Min, Vec2 i_Max);
-    void SetAnchorMin(Vec2 i_Min) { SetAnchors(i_Min, m_AnchorMax); }
-    void SetAnchorMax(Vec2 i_Max) { SetAnchors(m_AnchorMin, i_Max); }
     void SetPivot(Vec2 i_Pivot);
 
     /// From the anchors to the pivot. The third component is the local z.
@@ -49,7 +47,6 @@ public:
     Vec2 OffsetMax() const { return OffsetMin() + m_SizeDelta; }
     void SetOffsets(Vec2 i_Min, Vec2 i_Max);
     void SetOffsetMin(Vec2 i_Min) { SetOffsets(i_Min, OffsetMax()); }
-    void SetOffsetMax(Vec2 i_Max) { SetOffsets(OffsetMin(), i_Max); }
 
     /// In the object's own space.
     const Rect& LocalRect() const { return m_Rect; }

@@ -1,6 +1,5 @@
 #include "engine/ui/UiTweens.h"
 
-#include "engine/base/Curve.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -31,11 +30,6 @@ Tween Fade(Graphic* i_Graphic, float i_Alpha, float i_Seconds)
 Tween Tint(Graphic* i_Graphic, const Color& i_Tint, float i_Seconds)
 {
     return Property<&Graphic::GetColor, &Graphic::SetColor>(i_Graphic, i_Tint, i_Seconds);
-}
-
-Tween TintAlong(Graphic* i_Graphic, const Gradient& i_Gradient, float i_Seconds)
-{
-    return Value(i_Graphic, 0, 1, i_Seconds, [=](float i_Time) { i_Graphic->SetColor(i_Gradient.Evaluate(i_Time)); });
 }
 
 Tween FillAmount(Image* i_Image, float i_Amount, float i_Seconds)

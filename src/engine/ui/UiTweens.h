@@ -4,7 +4,6 @@
 
 namespace engine {
 class CanvasGroup;
-class Gradient;
 class Graphic;
 class Image;
 class RectTransform;
@@ -16,8 +15,6 @@ namespace engine::tween {
 Tween Fade(CanvasGroup* i_Group, float i_Alpha, float i_Seconds);
 Tween Fade(Graphic* i_Graphic, float i_Alpha, float i_Seconds);
 Tween Tint(Graphic* i_Graphic, const Color& i_Tint, float i_Seconds);
-/// Through the gradient's colours, from its start to its end.
-Tween TintAlong(Graphic* i_Graphic, const Gradient& i_Gradient, float i_Seconds);
 Tween FillAmount(Image* i_Image, float i_Amount, float i_Seconds);
 
 // The target of these is the rectangle's scene object, as for the tweens of its pose.

@@ -2,8 +2,6 @@
 
 #include "engine/base/Format.h"
 
-#include <cmath>
-
 namespace platform {
 
 std::optional<Price> Price::Parse(std::string_view i_Text)
@@ -26,11 +24,6 @@ std::string Price::ToText() const
     if (Decimals > 0)
         text.insert(text.size() - Decimals, ".");
     return text;
-}
-
-double Price::ToDouble() const
-{
-    return static_cast<double>(Units) / std::pow(10.0, Decimals);
 }
 
 }  // namespace platform

@@ -21,7 +21,6 @@ struct Price {
     static std::optional<Price> Parse(std::string_view i_Text);
     /// With all its decimals, as in "4.90".
     std::string ToText() const;
-    double ToDouble() const;
 };
 
 /// One of the things that the catalogue says a product gives.

@@ -20,7 +20,7 @@ protected:
             i_Room->Add<BoxCollider>(Vec3(20, 1, 20), Vec3(0, -0.5f, 0));
             i_Room->Add<BoxCollider>(Vec3(14, 2, 0.05f), Vec3(-3, 1, 0));
             i_Room->Add<BoxCollider>(Vec3(4, 2, 0.05f), Vec3(8, 1, 0));
-            i_Room->Add<NavObstacle>(Vec3(0.2f, 2, 20), Vec3(-8, 1, 0));
+            i_Room->Add<BoxCollider>(Vec3(0.2f, 2, 20), Vec3(-8, 1, 0));
             SceneObject* gate = i_Room->AddChild("Gate", {5, 1, 0});
             gate->Add<BoxCollider>(Vec3(2, 2, 0.2f));
             gate->Add<NavPassable>();

@@ -10,17 +10,16 @@ namespace engine {
 class Rigidbody2D;
 
 /// A collider's presence in the 2D space: a Box2D body of its own, which is static unless it drives its object.
-class Fixture2D {
+class Fixture2D final : public ColliderBase::Presence {
 public:
     explicit Fixture2D(Collider2D& i_Collider) : m_Collider(i_Collider) {}
 
     static Collider2D& ColliderOf(b2Fixture& i_Fixture);
 
-    /// Answers the object of the collider's body.
-    SceneObject* Insert();
-    void Follow();
-    void Remove();
-    void FindOverlaps() const;
+    SceneObject* Insert() override;
+    void Follow() override;
+    void Remove() override;
+    void FindOverlaps() const override;
 
     // Only for one that drives its object.
     void BeforeStep();

@@ -7,15 +7,14 @@ namespace engine {
 class Rigidbody;
 
 /// A collider's presence in the 3D space. On a moving body it is a mere probe: `Dynamics` does the colliding.
-class Fixture {
+class Fixture final : public ColliderBase::Presence {
 public:
     explicit Fixture(Collider& i_Collider) : m_Collider(i_Collider) {}
 
-    /// Answers the object of the collider's body.
-    SceneObject* Insert();
-    void Follow();
-    void Remove();
-    void FindOverlaps() const;
+    SceneObject* Insert() override;
+    void Follow() override;
+    void Remove() override;
+    void FindOverlaps() const override;
 
 private:
     void park(const Volume& i_Volume);
