@@ -4,9 +4,6 @@
 
 namespace engine {
 
-/// Keys with their new values; none for a key that is deleted.
-using PrefChanges = std::map<std::string, std::optional<PrefValue>, std::less<>>;
-
 /// "prefs.db" in a folder that it holds locked, with the copy that stands in when the file is damaged.
 class PrefsFile {
 public:
