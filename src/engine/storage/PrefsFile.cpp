@@ -135,9 +135,12 @@ PrefsFile::Contents PrefsFile::Load()
         copyFile(m_Path, m_CopyPath);
         return {*std::move(values)};
     }
-    setAside();
-    auto values = readAll(m_CopyPath);
-    return values ? Contents{*std::move(values), copyFile(m_CopyPath, m_Path)} : Contents{};
+    setAside(m_Path);
+    if (auto values = readAll(m_CopyPath))
+        return {*std::move(values), copyFile(m_CopyPath, m_Path)};
+    // Else the next sound start would write over it.
+    setAside(m_CopyPath);
+    return {};
 }
 
 std::optional<std::string> PrefsFile::Commit(const PrefChanges& i_Changes)
@@ -159,15 +162,17 @@ std::optional<std::string> PrefsFile::Commit(const PrefChanges& i_Changes)
     }
 }
 
-void PrefsFile::setAside() const
+void PrefsFile::setAside(const std::string& i_Path)
 {
     std::error_code error;
-    std::string aside = m_Path + ".damaged";
+    if (!fs::exists(i_Path, error))
+        return;
+    std::string aside = i_Path + ".damaged";
     for (int number = 2; fs::exists(aside, error); ++number)
-        aside = fmt::format("{}.damaged{}", m_Path, number);
+        aside = fmt::format("{}.damaged{}", i_Path, number);
     // A journal left behind would be played back into the file that takes this one's place.
-    fs::rename(m_Path + "-journal", aside + "-journal", error);
-    fs::rename(m_Path, aside, error);
+    fs::rename(i_Path + "-journal", aside + "-journal", error);
+    fs::rename(i_Path, aside, error);
     if (!error)
         std::fprintf(stderr, "The save was damaged and is kept as %s\n", aside.c_str());
 }

@@ -19,13 +19,14 @@ public:
         bool IsOnDisk = true;
     };
 
-    /// Keeps a copy of a sound file; sets a damaged one aside and puts the copy in its place.
+    /// Keeps a copy of a sound file; sets a damaged one aside and puts the copy in its place. A damaged copy is
+    /// set aside too, and the store starts empty.
     Contents Load();
     /// All or nothing. Gives the reason when it fails.
     std::optional<std::string> Commit(const PrefChanges& i_Changes);
 
 private:
-    void setAside() const;
+    static void setAside(const std::string& i_Path);
 
     std::string m_Path;
     std::string m_CopyPath;

@@ -109,6 +109,20 @@ TEST_F(PrefsTest, ADamagedFileIsSetAsideAndTheCopyTakesItsPlace)
     }
 }
 
+TEST_F(PrefsTest, WithTheCopyDamagedTooBothAreKeptAndTheStoreStartsEmpty)
+{
+    run([](Runtime&) { Prefs::SetInt("Cash", 5); });
+    ASSERT_EQ(stored("Cash"), 5);
+    WriteFile(m_File, "damaged");
+    WriteFile(m_File + ".copy", "damaged copy");
+
+    EXPECT_EQ(stored("Cash"), -1);
+    run([](Runtime&) { Prefs::SetInt("Cash", 6); });
+    EXPECT_EQ(stored("Cash"), 6);
+    EXPECT_EQ(ReadFile(m_File + ".damaged"), "damaged");
+    EXPECT_EQ(ReadFile(m_File + ".copy.damaged"), "damaged copy");
+}
+
 TEST_F(PrefsTest, AFailedWriteIsRetriedAndNotReportedAsSaved)
 {
     runAndKill([](Runtime& io_Runtime) {
