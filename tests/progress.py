@@ -451,16 +451,19 @@ def bad_values(key):
     return {"wrong type": 2.5, "negative": -1, "most negative": -2**63, "largest": 2**63 - 1, "garbage": GARBAGE}
 
 
-def value_failures(base, bad):
-    """Plays through the hall and into each stage with these keys holding these values in the file."""
+ENTER_EACH_STAGE = ["play hall", "wait 5"] + [line for machine in range(STAGE_COUNT)
+                                               for line in (f"play enter {machine}", "wait 4")] + ["play hall"]
+SAVES = {"complete": (("start accept", "play all"), ENTER_EACH_STAGE),
+         "half-grown": (("start accept", "play unlocks 4"), ["play hall", "play unlocks 5", "play hall"])}
+
+
+def value_failures(base, bad, play):
+    """Plays on the save with these keys holding these values in the file."""
     folder = tempfile.mkdtemp(prefix="value", dir=options.keep)
     shutil.copytree(base, folder, dirs_exist_ok=True)
     with sqlite3.connect(os.path.join(folder, "prefs.db")) as database:
         database.executemany("INSERT OR REPLACE INTO prefs VALUES(?, ?)", [(key, value) for key, _, value in bad])
-    script = ["start accept", "play hall", "wait 5"]
-    for machine in range(STAGE_COUNT):
-        script += [f"play enter {machine}", "wait 4"]
-    script += ["play hall", "stats"]
+    script = ["start accept"] + play + ["stats"]
     answers, errors, code = drive(folder, script, timeout=120)
     if not options.keep:
         shutil.rmtree(folder)
@@ -468,31 +471,34 @@ def value_failures(base, bad):
 
 
 def values(is_all):
-    """Each key with each kind of bad value alone; or, in the short form, a few keys at once with one each, and
-    each key of a group that fails alone again."""
-    base = tempfile.mkdtemp(prefix="base", dir=options.keep)
-    grown_save(base, ("start accept", "play all"))
+    """Each key with each kind of bad value alone, on each save; or, in the short form, on the complete save, a few
+    keys at once with one bad value each, and each key of a group that fails alone again."""
     cases = []
     for number, key in enumerate(INT_KEYS + BOOL_KEYS + TEXT_KEYS + list(JSON_KEYS)):
         kinds = list(bad_values(key).items())
         cases += [(key, kind, value) for kind, value in (kinds if is_all else [kinds[number % len(kinds)]])]
     size = 1 if is_all else 6
     groups = [cases[at:at + size] for at in range(0, len(cases), size)]
+    failed = []
+    for save, (grow, play) in SAVES.items() if is_all else [("complete", SAVES["complete"])]:
+        base = tempfile.mkdtemp(prefix="base", dir=options.keep)
+        grown_save(base, grow)
 
-    def run(group):
-        found = value_failures(base, group)
-        if not found or len(group) == 1:
-            return [(group[0], found)] if found else []
-        alone = [(case, failures) for case in group for failures in [value_failures(base, [case])] if failures]
-        return alone or [(group[0], [f"with {len(group) - 1} more keys: {'; '.join(found)}"])]
+        def run(group):
+            found = value_failures(base, group, play)
+            if not found or len(group) == 1:
+                return [(save, group[0], found)] if found else []
+            alone = [(save, case, failures) for case in group
+                     for failures in [value_failures(base, [case], play)] if failures]
+            return alone or [(save, group[0], [f"with {len(group) - 1} more keys: {'; '.join(found)}"])]
 
-    with concurrent.futures.ThreadPoolExecutor(options.jobs) as pool:
-        failed = [failure for failures in pool.map(run, groups) for failure in failures]
-    for (key, kind, value), found in failed:
-        print(f"{key} = {value!r} ({kind}): {'; '.join(found)}")
-    if not options.keep:
-        shutil.rmtree(base)
-    print(f"{len(cases)} bad values, {len(failed)} failed")
+        with concurrent.futures.ThreadPoolExecutor(options.jobs) as pool:
+            failed += [failure for failures in pool.map(run, groups) for failure in failures]
+        if not options.keep:
+            shutil.rmtree(base)
+    for save, (key, kind, value), found in failed:
+        print(f"{save} save, {key} = {value!r} ({kind}): {'; '.join(found)}")
+    print(f"{len(cases)} bad values on {len(SAVES) if is_all else 1} saves, {len(failed)} failed")
     return not failed
 
 
