@@ -261,7 +261,7 @@ def stored_file(path):
             if database.execute("PRAGMA integrity_check").fetchone()[0] != "ok":
                 return None
             return {key: value for key, value in database.execute("SELECT key, value FROM prefs")}
-    except sqlite3.Error:
+    except (sqlite3.Error, UnicodeDecodeError):  # the check may quote the damaged bytes
         return None
 
 
