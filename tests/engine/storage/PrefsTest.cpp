@@ -6,7 +6,9 @@
 #include "support/TempFolder.h"
 
 #include <csignal>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -141,6 +143,21 @@ TEST_F(PrefsTest, AFailedWriteIsRetriedAndNotReportedAsSaved)
         for (limitFileSize(RLIM_INFINITY); !isSaved; usleep(1000))
             io_Runtime.Frame(0);
     });
+    EXPECT_EQ(stored("Cash"), 5);
+}
+
+TEST_F(PrefsTest, ASaveThatAnotherProgramHoldsIsRefusedAndNotSetAside)
+{
+    run([](Runtime&) { Prefs::SetInt("Cash", 5); });
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(m_File.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        Runtime runtime({.DataFolder = m_Folder.Path()});
+        EXPECT_THROW(Prefs::Open(), StartError);
+    }
+    sqlite3_close(other);
+    EXPECT_FALSE(std::filesystem::exists(m_File + ".damaged"));
     EXPECT_EQ(stored("Cash"), 5);
 }
 
