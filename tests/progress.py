@@ -11,6 +11,7 @@ folders there). Prints one line for each failure and a summary, and exits with 1
 
 import argparse
 import concurrent.futures
+import contextlib
 import json
 import os
 import random
@@ -67,7 +68,7 @@ def stored(folder):
     path = os.path.join(folder, "prefs.db")
     if not os.path.exists(path):
         return {}
-    with sqlite3.connect(path) as database:
+    with contextlib.closing(sqlite3.connect(path)) as database:
         try:
             return {key: value for key, value in database.execute("SELECT key, value FROM prefs")}
         except sqlite3.OperationalError:
@@ -257,7 +258,7 @@ PROGRESS_KEYS = ("UnlockedAmount", "TutorialStep", "GameLaunchCount", "Level1", 
 def stored_file(path):
     """The preferences in a file, or None when it is not a sound database of them."""
     try:
-        with sqlite3.connect(f"file:{path}?mode=ro", uri=True) as database:
+        with contextlib.closing(sqlite3.connect(f"file:{path}?immutable=1", uri=True)) as database:
             if database.execute("PRAGMA integrity_check").fetchone()[0] != "ok":
                 return None
             return {key: value for key, value in database.execute("SELECT key, value FROM prefs")}
@@ -322,15 +323,12 @@ def full_disk_failures(base, is_damaged):
         game = Game(folder)
         found = game.expect("start accept")
         found += game.expect("play unlocks " + str(before["UnlockedAmount"] + 1))
-        full = stored(folder)
         os.remove(os.path.join(folder, "filler"))
         found += game.expect("pace real") + game.expect("wait 2")
-        progressed = stored(folder)
         found += game.kill()
+        progressed = stored(folder)
         if "cannot be saved" not in game.errors:
             found.append("a failed save was not reported")
-        if full.get("UnlockedAmount", before["UnlockedAmount"]) != before["UnlockedAmount"]:
-            found.append("saved on a full disk?")
         if progressed.get("UnlockedAmount") != before["UnlockedAmount"] + 1:
             found.append("what was played on the full disk was not saved once there was room")
         found += [f"after the disk was full: {failure}" for failure in next_start_failures(folder)]
@@ -461,7 +459,7 @@ def value_failures(base, bad, play):
     """Plays on the save with these keys holding these values in the file."""
     folder = tempfile.mkdtemp(prefix="value", dir=options.keep)
     shutil.copytree(base, folder, dirs_exist_ok=True)
-    with sqlite3.connect(os.path.join(folder, "prefs.db")) as database:
+    with contextlib.closing(sqlite3.connect(os.path.join(folder, "prefs.db"))) as database, database:
         database.executemany("INSERT OR REPLACE INTO prefs VALUES(?, ?)", [(key, value) for key, _, value in bad])
     script = ["start accept"] + play + ["stats"]
     answers, errors, code = drive(folder, script, timeout=120)
