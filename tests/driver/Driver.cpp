@@ -8,6 +8,7 @@
 #include "support/TempFolder.h"
 
 #include <fmt/format.h>
+#include <thread>
 
 using namespace engine;
 
@@ -152,7 +153,18 @@ Offscreen& Driver::Graphics()
 void Driver::Frame(const std::function<void()>& i_Draw)
 {
     ++m_FrameCount;
+    if (m_RealStart)
+        std::this_thread::sleep_until(*m_RealStart +
+                                      (m_FrameCount - m_RealStartFrame) * std::chrono::duration<double>(c_FRAME));
     Game().Frame(c_FRAME, i_Draw);
+}
+
+void Driver::SetRealTime(bool i_IsRealTime)
+{
+    m_RealStart.reset();
+    if (i_IsRealTime)
+        m_RealStart = std::chrono::steady_clock::now();
+    m_RealStartFrame = m_FrameCount;
 }
 
 void Driver::Wait(double i_Seconds)

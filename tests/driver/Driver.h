@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "engine/base/Json.h"
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -66,6 +67,8 @@ public:
     /// Virtual seconds since the driver began, over all restarts.
     double Seconds() const { return static_cast<double>(m_FrameCount) / 60; }
     void MoveWallClock(double i_Seconds) { m_ClockOffset += i_Seconds; }
+    /// From now on, whether each frame waits until its time has come on the real clock.
+    void SetRealTime(bool i_IsRealTime);
 
     /// Exceptions caught in the game, over all restarts.
     int ErrorCount() const { return m_ErrorCount; }
@@ -79,6 +82,8 @@ private:
     int64_t m_FrameCount = 0;
     double m_ClockOffset = 0;
     int m_ErrorCount = 0;
+    std::optional<std::chrono::steady_clock::time_point> m_RealStart;
+    int64_t m_RealStartFrame = 0;
     std::unique_ptr<Offscreen> m_Graphics;
     std::unique_ptr<app::Application> m_Game;
 };

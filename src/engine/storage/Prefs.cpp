@@ -14,6 +14,7 @@ struct Store final : System {
     bool IsUrgent = false;
     bool MustWait = false;
     std::unique_ptr<PrefsWriter> Writer;
+    std::function<void(const PrefChanges&)> OnSubmit;
 
     ~Store() override { submit(); }
 
@@ -36,6 +37,8 @@ struct Store final : System {
 private:
     void submit()
     {
+        if (Writer && OnSubmit && !Changes.empty())
+            OnSubmit(Changes);
         if (Writer && (!Changes.empty() || IsUrgent))
             Writer->Submit(std::move(Changes), IsUrgent);
         if (Writer && MustWait)
@@ -128,6 +131,11 @@ void Prefs::SaveThen(Action<> i_OnSaved)
 {
     store().MustWait = true;
     store().OnSaved.push_back(std::move(i_OnSaved));
+}
+
+void Prefs::Watch(std::function<void(const PrefChanges&)> i_OnSubmit)
+{
+    store().OnSubmit = std::move(i_OnSubmit);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/base/Action.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -12,6 +13,8 @@ namespace engine {
 
 using PrefValue = std::variant<int, float, std::string>;
 using PrefMap = std::map<std::string, PrefValue, std::less<>>;
+/// Keys with their new values; none for a key that is deleted.
+using PrefChanges = std::map<std::string, std::optional<PrefValue>, std::less<>>;
 
 /// The preference store. A value of another type than asked for reads as the default.
 /// What one frame changes is saved together or not at all, within a second.
@@ -38,6 +41,9 @@ public:
     static void Save();
     /// The same, but the frame's end waits for the disk. The callback runs once the changes are safely there.
     static void SaveThen(Action<> i_OnSaved);
+
+    /// Shows each batch of changes as it leaves for the disk, for tools that follow what is saved. Until the run ends.
+    static void Watch(std::function<void(const PrefChanges&)> i_OnSubmit);
 };
 
 }  // namespace engine

@@ -20,13 +20,19 @@ constexpr int c_BUSY_TIMEOUT_MS = 500;
 
 class SqliteError : public std::runtime_error {
 public:
-    explicit SqliteError(sqlite3* i_Database) : runtime_error(sqlite3_errmsg(i_Database)) {}
+    explicit SqliteError(sqlite3* i_Database)
+        : runtime_error(sqlite3_errmsg(i_Database)), Code(sqlite3_errcode(i_Database))
+    {}
+
+    int Code;
 };
 
+}  // namespace
+
 // Closing it rolls back an open transaction.
-class Database {
+class SqliteConnection {
 public:
-    Database(const std::string& i_Path, int i_Flags)
+    SqliteConnection(const std::string& i_Path, int i_Flags)
     {
         sqlite3* database = nullptr;
         const int result = sqlite3_open_v2(i_Path.c_str(), &database, SQLITE_OPEN_READWRITE | i_Flags, nullptr);
@@ -46,7 +52,8 @@ public:
             check(bind(statement, ++index, parameter));
         int result = 0;
         while ((result = sqlite3_step(statement)) == SQLITE_ROW)
-            i_Visit(statement);
+            if (i_Visit)
+                i_Visit(statement);
         check(result);
     }
 
@@ -69,6 +76,8 @@ private:
     std::unique_ptr<sqlite3, decltype(&sqlite3_close)> m_Database{nullptr, &sqlite3_close};
 };
 
+namespace {
+
 std::string textOf(sqlite3_stmt* i_Row, int i_Column)
 {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(i_Row, i_Column));
@@ -85,19 +94,32 @@ void readRow(sqlite3_stmt* i_Row, PrefMap& io_Values)
     }
 }
 
-// None for a file that is missing or not sound.
+// None for a file that is missing or not sound. Throws StartError while another program holds it: it is not damaged.
 std::optional<PrefMap> readAll(const std::string& i_Path)
 {
     try {
-        Database database(i_Path, 0);
+        SqliteConnection database(i_Path, 0);
+        database.Run("PRAGMA locking_mode=EXCLUSIVE");
         bool isSound = true;
         PrefMap values;
         database.Run("PRAGMA integrity_check", {}, [&](sqlite3_stmt* i_Row) { isSound &= textOf(i_Row, 0) == "ok"; });
         database.Run("SELECT key, value FROM prefs", {}, [&](sqlite3_stmt* i_Row) { readRow(i_Row, values); });
         return isSound ? std::optional(std::move(values)) : std::nullopt;
-    } catch (const SqliteError&) {
+    } catch (const SqliteError& error) {
+        if (error.Code == SQLITE_BUSY || error.Code == SQLITE_LOCKED)
+            throw StartError(fmt::format("another program is using the save {}", i_Path));
         return std::nullopt;
     }
+}
+
+// A log beside the file takes the commits, which then need no sync of the disk; the exclusive lock keeps the log's
+// index in memory, so that a full disk cannot keep the file from being opened.
+std::unique_ptr<SqliteConnection> connect(const std::string& i_Path)
+{
+    auto connection = std::make_unique<SqliteConnection>(i_Path, SQLITE_OPEN_CREATE);
+    connection->Run("PRAGMA locking_mode=EXCLUSIVE");
+    connection->Run("PRAGMA journal_mode=WAL");
+    return connection;
 }
 
 bool copyFile(const std::string& i_From, const std::string& i_To)
@@ -126,6 +148,7 @@ PrefsFile::PrefsFile(const std::string& i_Folder) : m_Path(i_Folder + "/prefs.db
 
 PrefsFile::~PrefsFile()
 {
+    m_Connection.reset();
     close(m_Lock);
 }
 
@@ -135,39 +158,49 @@ PrefsFile::Contents PrefsFile::Load()
         copyFile(m_Path, m_CopyPath);
         return {*std::move(values)};
     }
-    setAside();
-    auto values = readAll(m_CopyPath);
-    return values ? Contents{*std::move(values), copyFile(m_CopyPath, m_Path)} : Contents{};
+    setAside(m_Path);
+    if (auto values = readAll(m_CopyPath))
+        return {*std::move(values), copyFile(m_CopyPath, m_Path)};
+    // Else the next sound start would write over it.
+    setAside(m_CopyPath);
+    return {};
 }
 
-std::optional<std::string> PrefsFile::Commit(const PrefChanges& i_Changes)
+std::optional<std::string> PrefsFile::Commit(const PrefChanges& i_Changes, bool i_IsDurable)
 {
     try {
-        Database database(m_Path, SQLITE_OPEN_CREATE);
-        database.Run("BEGIN IMMEDIATE");
-        database.Run("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+        if (!m_Connection)
+            m_Connection = connect(m_Path);
+        // A change is safe from a killed process once written; only a lost device needs the disk to have synced.
+        m_Connection->Run(i_IsDurable ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL");
+        m_Connection->Run("BEGIN IMMEDIATE");
+        m_Connection->Run("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
         for (const auto& [key, value] : i_Changes) {
             if (value)
-                database.Run("INSERT OR REPLACE INTO prefs VALUES(?, ?)", {key, *value});
+                m_Connection->Run("INSERT OR REPLACE INTO prefs VALUES(?, ?)", {key, *value});
             else
-                database.Run("DELETE FROM prefs WHERE key = ?", {key});
+                m_Connection->Run("DELETE FROM prefs WHERE key = ?", {key});
         }
-        database.Run("COMMIT");
+        m_Connection->Run("COMMIT");
         return std::nullopt;
     } catch (const SqliteError& error) {
+        m_Connection.reset();  // The next attempt starts afresh.
         return fmt::format("{}: {}", m_Path, error.what());
     }
 }
 
-void PrefsFile::setAside() const
+void PrefsFile::setAside(const std::string& i_Path)
 {
     std::error_code error;
-    std::string aside = m_Path + ".damaged";
+    if (!fs::exists(i_Path, error))
+        return;
+    std::string aside = i_Path + ".damaged";
     for (int number = 2; fs::exists(aside, error); ++number)
-        aside = fmt::format("{}.damaged{}", m_Path, number);
+        aside = fmt::format("{}.damaged{}", i_Path, number);
     // A journal left behind would be played back into the file that takes this one's place.
-    fs::rename(m_Path + "-journal", aside + "-journal", error);
-    fs::rename(m_Path, aside, error);
+    for (const char* companion : {"-journal", "-wal", "-shm"})
+        fs::rename(i_Path + companion, aside + companion, error);
+    fs::rename(i_Path, aside, error);
     if (!error)
         std::fprintf(stderr, "The save was damaged and is kept as %s\n", aside.c_str());
 }

@@ -2,10 +2,11 @@
 
 #include "engine/storage/Prefs.h"
 
+#include <memory>
+
 namespace engine {
 
-/// Keys with their new values; none for a key that is deleted.
-using PrefChanges = std::map<std::string, std::optional<PrefValue>, std::less<>>;
+class SqliteConnection;
 
 /// "prefs.db" in a folder that it holds locked, with the copy that stands in when the file is damaged.
 class PrefsFile {
@@ -22,17 +23,20 @@ public:
         bool IsOnDisk = true;
     };
 
-    /// Keeps a copy of a sound file; sets a damaged one aside and puts the copy in its place.
+    /// Keeps a copy of a sound file; sets a damaged one aside and puts the copy in its place. A damaged copy is
+    /// set aside too, and the store starts empty.
     Contents Load();
-    /// All or nothing. Gives the reason when it fails.
-    std::optional<std::string> Commit(const PrefChanges& i_Changes);
+    /// All or nothing, and safe from a killed process once it returns; durable ones also from a lost device.
+    /// Gives the reason when it fails.
+    std::optional<std::string> Commit(const PrefChanges& i_Changes, bool i_IsDurable);
 
 private:
-    void setAside() const;
+    static void setAside(const std::string& i_Path);
 
     std::string m_Path;
     std::string m_CopyPath;
     int m_Lock = -1;
+    std::unique_ptr<SqliteConnection> m_Connection;
 };
 
 }  // namespace engine

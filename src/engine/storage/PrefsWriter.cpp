@@ -61,10 +61,10 @@ void PrefsWriter::run()
 void PrefsWriter::commit(std::unique_lock<std::mutex>& io_Lock)
 {
     PrefChanges changes = std::exchange(m_Waiting, {});
-    m_IsUrgent = false;
+    const bool isUrgent = std::exchange(m_IsUrgent, false) || m_IsEnding;
     m_IsWriting = true;
     io_Lock.unlock();
-    const auto failure = m_File->Commit(changes);
+    const auto failure = m_File->Commit(changes, isUrgent);
     io_Lock.lock();
     m_IsWriting = false;
 

@@ -6,7 +6,9 @@
 #include "support/TempFolder.h"
 
 #include <csignal>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -109,6 +111,20 @@ TEST_F(PrefsTest, ADamagedFileIsSetAsideAndTheCopyTakesItsPlace)
     }
 }
 
+TEST_F(PrefsTest, WithTheCopyDamagedTooBothAreKeptAndTheStoreStartsEmpty)
+{
+    run([](Runtime&) { Prefs::SetInt("Cash", 5); });
+    ASSERT_EQ(stored("Cash"), 5);
+    WriteFile(m_File, "damaged");
+    WriteFile(m_File + ".copy", "damaged copy");
+
+    EXPECT_EQ(stored("Cash"), -1);
+    run([](Runtime&) { Prefs::SetInt("Cash", 6); });
+    EXPECT_EQ(stored("Cash"), 6);
+    EXPECT_EQ(ReadFile(m_File + ".damaged"), "damaged");
+    EXPECT_EQ(ReadFile(m_File + ".copy.damaged"), "damaged copy");
+}
+
 TEST_F(PrefsTest, AFailedWriteIsRetriedAndNotReportedAsSaved)
 {
     runAndKill([](Runtime& io_Runtime) {
@@ -127,6 +143,21 @@ TEST_F(PrefsTest, AFailedWriteIsRetriedAndNotReportedAsSaved)
         for (limitFileSize(RLIM_INFINITY); !isSaved; usleep(1000))
             io_Runtime.Frame(0);
     });
+    EXPECT_EQ(stored("Cash"), 5);
+}
+
+TEST_F(PrefsTest, ASaveThatAnotherProgramHoldsIsRefusedAndNotSetAside)
+{
+    run([](Runtime&) { Prefs::SetInt("Cash", 5); });
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(m_File.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        Runtime runtime({.DataFolder = m_Folder.Path()});
+        EXPECT_THROW(Prefs::Open(), StartError);
+    }
+    sqlite3_close(other);
+    EXPECT_FALSE(std::filesystem::exists(m_File + ".damaged"));
     EXPECT_EQ(stored("Cash"), 5);
 }
 

@@ -66,4 +66,13 @@ TEST_F(StageFlow, ALevelUpRunsThroughLowThresholdsAndAlwaysEnds)
     EXPECT_EQ(upgrades.ProgressionCoef(), 0);
 }
 
+TEST_F(StageFlow, AStoredMachineLevelOutOfRangeReadsAsTheNearestEnd)
+{
+    Start();
+    for (const auto& [stored, level] : {std::pair{INT_MAX, 10}, {-1, 0}, {INT_MIN, 0}, {7, 7}}) {
+        Prefs::SetInt("MachineLevel_3", stored);
+        EXPECT_EQ(MachineUpgradeManager::Instance()->GetMachineLevel(3), level) << stored;
+    }
+}
+
 }  // namespace

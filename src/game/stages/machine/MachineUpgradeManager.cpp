@@ -43,7 +43,9 @@ void MachineUpgradeManager::DisableHook()
 
 int MachineUpgradeManager::GetMachineLevel(int i_MachineId) const
 {
-    return storedLevel(i_MachineId)();
+    // Conversions stop at the maximum level; only a chain of low thresholds, one level for each, goes further.
+    const int highest = std::max(c_MAX_LEVEL, static_cast<int>(std::ssize(tuning().UpgradeValue)));
+    return std::clamp(storedLevel(i_MachineId)(), 0, highest);
 }
 
 void MachineUpgradeManager::SetMachineLevel(int i_MachineId, int i_MachineLevel)
