@@ -251,7 +251,7 @@ void Customer::PhysicsStepHook()
         StartMoving();
 
     if (const auto direction = facing())
-        Owner()->SetRotation(Nlerp(Owner()->Rotation(), LookRotation(*direction), data.Wait.RotateLerp));
+        Owner()->SetRotation(Nlerp(Owner()->Rotation(), LookRotation(*direction), Clamp01(data.Wait.RotateLerp)));
 }
 
 void Customer::StartMoving()
