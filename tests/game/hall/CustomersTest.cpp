@@ -1,11 +1,16 @@
+#include "engine/ui/Image.h"
 #include "game/hall/HallTest.h"
 #include "game/hall/counter/Token.h"
 #include "game/hall/counter/TokenCounter.h"
+#include "game/hall/counter/TokenCounterPanel.h"
+#include "game/hall/currency/CouponsConverter.h"
 #include "game/hall/customers/Customer.h"
 #include "game/hall/customers/CustomerManager.h"
 #include "game/hall/customers/CustomerQueue.h"
 #include "game/hall/food/FoodItem.h"
 #include "game/hall/food/FoodTable.h"
+#include "game/hall/tutorial/TutorialManager.h"
+#include "game/hall/tutorial/TutorialSteps.h"
 
 using namespace engine;
 
@@ -57,6 +62,43 @@ TEST_F(CustomersTest, SpareTokensServeNobodyAndEachVisitCountsFromNothing)
     EXPECT_EQ(Wealth<CouponItem>(Currency::Coupon), Tuning().ArcadeMachine.DefaultIncome[0]);
     first->TokenHolder()->Initialize();
     EXPECT_EQ(first->TokenHolder()->TokenAmount(), 0);
+}
+
+TEST_F(CustomersTest, TheCounterPadRestsAfterEachServedCustomerAndKeepsItsSize)
+{
+    Open(1, c_AFTER_TUTORIAL);
+    ASSERT_TRUE(WaitFor([] { return counterLine()->Length() >= 3; }));
+    closeDoors();
+    int served = 0;
+    TokenCounter::OnCustomerComplete.Add([&] { ++served; });
+    StandOn("Counter/Pad");
+    ASSERT_TRUE(WaitFor([&] { return served == 1; }, 30));
+    // Stepping off in the midst of the pad's punch, and on again.
+    Wait(0.1f);
+    StandAside();
+    Frames(3);
+    StandOn("Counter/Pad");
+    ASSERT_TRUE(WaitFor([&] { return served == 2; }, 30));
+    // It punches, drains and fills again under the player who stays.
+    const Image* ring = Object("Counter/Pad").Get<TokenCounterPanel>()->m_FillImage;
+    Wait(0.5f);
+    EXPECT_EQ(ring->FillAmount(), 0);
+    EXPECT_TRUE(WaitFor([&] { return ring->FillAmount() == 1; }, 1));
+    EXPECT_EQ(Object("Counter/Pad").LocalScale(), c_ONE);
+}
+
+TEST_F(CustomersTest, TheServeStepPointsAtACustomerWhoIsAlreadyWaiting)
+{
+    Open(1, 2);
+    ASSERT_TRUE(
+        WaitFor([] { return counterLine()->FirstCustomer() && counterLine()->FirstCustomer()->IsActiveState(); }));
+    CouponsConverter::OnConvert();
+    const SceneObject* arrow = Object("ServeCustomersStep").Get<ServeCustomersStep>()->m_ArrowRoot;
+    EXPECT_TRUE(arrow->IsActiveSelf());
+
+    StandOn("Counter/Pad");
+    ASSERT_TRUE(WaitFor([] { return TutorialManager::Instance()->IsTutorialComplete(); }, 30));
+    EXPECT_FALSE(arrow->IsActiveSelf());
 }
 
 TEST_F(CustomersTest, OneWhoFindsNoMachineLeaves)
