@@ -1,5 +1,7 @@
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/hall/HallTest.h"
+#include "game/hall/currency/CouponsConverter.h"
 #include "game/hall/currency/Payouts.h"
 #include "game/hall/unlocks/UnlockItem.h"
 #include "game/hall/unlocks/UnlockManager.h"
@@ -60,6 +62,13 @@ TEST_F(MoneyTest, TheConverterTakesCouponsOnlyForWhatItHasThrown)
     Wait(6);
     EXPECT_EQ(Held(Currency::Coupon), 4);
     EXPECT_EQ(Wealth<CashItem>(Currency::Cash), 10);
+
+    // Too few to buy anything: the ring does not even fill.
+    StandAside();
+    Frames(3);
+    StandOn("Converter/Pad");
+    const Image* ring = Object("Converter/Pad").Get<CouponsConverterPanel>()->m_FillImage;
+    EXPECT_FALSE(WaitFor([&] { return ring->FillAmount() > 0; }, 1));
 }
 
 TEST_F(MoneyTest, APurchaseIsPaidInPartsAndOpensItsGateThroughAReset)
