@@ -1,9 +1,11 @@
+#include "engine/scene/Input.h"
 #include "engine/ui/Text.h"
 #include "framework/core/flow/GameManager.h"
 #include "framework/core/input/InputManager.h"
 #include "game/hall/HallTest.h"
 #include "game/hall/boosts/IncomeBoostButton.h"
 #include "game/hall/machines/ArcadeMachinePanel.h"
+#include "game/hall/player/Player.h"
 
 using namespace engine;
 
@@ -29,6 +31,24 @@ TEST_F(ControlsTest, APadWaitsForAFreshStepAfterTheHallReturns)
     StandOn("Machine 0/Unlocked Root/Pad");
     Frames(5);
     EXPECT_EQ(starts, 1);
+}
+
+TEST_F(ControlsTest, APlayerWhoseFingerLiftedInAMachineStandsOnTheReturn)
+{
+    Open(1);
+    const Player* player = driver::PlayerObject().Get<Player>();
+    Input::Push({eTouchPhase::Began, {270, 300}, 0});
+    Frames(3);
+    Input::Push({eTouchPhase::Moved, {270, 400}, 0});
+    Frames(3);
+    ASSERT_TRUE(player->IsMoving());
+
+    HideAndReset();
+    Input::Push({eTouchPhase::Ended, {270, 400}, 0});
+    Frames(3);
+    ShowHall();
+    Frames(3);
+    EXPECT_FALSE(player->IsMoving());
 }
 
 TEST_F(ControlsTest, ABoostPausesInTheHallOutlastsAResetAndStrengthensTheNext)
