@@ -1,9 +1,11 @@
 #include "engine/scene/Input.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/core/flow/GameManager.h"
 #include "framework/core/input/InputManager.h"
 #include "game/hall/HallTest.h"
 #include "game/hall/boosts/IncomeBoostButton.h"
+#include "game/hall/machines/ArcadeMachine.h"
 #include "game/hall/machines/ArcadeMachinePanel.h"
 #include "game/hall/player/Player.h"
 
@@ -31,6 +33,21 @@ TEST_F(ControlsTest, APadWaitsForAFreshStepAfterTheHallReturns)
     StandOn("Machine 0/Unlocked Root/Pad");
     Frames(5);
     EXPECT_EQ(starts, 1);
+}
+
+TEST_F(ControlsTest, ARingThatIsFillingWhenTheHallHidesLeadsNowhere)
+{
+    Open(1);
+    const auto* pad = Object("Machine 0").GetInChildren<ArcadeMachinePanel>();
+    bool isEntered = false;
+    ArcadeMachine::OnEnter.Add([&](int) { isEntered = true; });
+    StandOn("Machine 0/Unlocked Root/Pad");
+    Wait(0.5f);
+    ASSERT_GT(pad->m_FillImage->FillAmount(), 0);
+    HideAndReset();
+    Wait(2);
+    EXPECT_FALSE(isEntered);
+    EXPECT_EQ(pad->m_FillImage->FillAmount(), 0);
 }
 
 TEST_F(ControlsTest, APlayerWhoseFingerLiftedInAMachineStandsOnTheReturn)
