@@ -10,3 +10,7 @@ private:
 
     engine::Ref<engine::Animator> m_Animator;
 };
+
+/// Marks a stack of T.
+template <class T>
+class Column : public engine::Component {};
