@@ -19,10 +19,10 @@ protected:
     static GlobalMapParameters& Tuning() { return GameConfig::Instance()->GamePlay.GlobalMap; }
 
     /// No customers come before tutorial step 2.
-    void Open(int i_Unlocked, int i_TutorialStep = 0)
+    void Open(int i_Unlocked, engine::PrefValue i_TutorialStep = 0)
     {
         engine::Prefs::SetInt("UnlockedAmount", i_Unlocked);
-        engine::Prefs::SetInt("TutorialStep", i_TutorialStep);
+        engine::Prefs::Set("TutorialStep", std::move(i_TutorialStep));
         Start(content::BuildHall);
         Wait(0.5f);
     }

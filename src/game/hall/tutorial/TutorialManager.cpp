@@ -1,6 +1,7 @@
 #include "game/hall/tutorial/TutorialManager.h"
 
 #include "game/hall/tutorial/TutorialSteps.h"
+#include "game/hall/unlocks/UnlockManager.h"
 
 void TutorialManager::ValidateHook()
 {
@@ -10,12 +11,21 @@ void TutorialManager::ValidateHook()
 void TutorialManager::EnableHook()
 {
     TutorialStep::OnComplete.Add(this, &TutorialManager::onStepComplete);
+    mendDamagedStep();
     initialize();
 }
 
 void TutorialManager::DisableHook()
 {
     TutorialStep::OnComplete.Remove(this, &TutorialManager::onStepComplete);
+}
+
+void TutorialManager::mendDamagedStep()
+{
+    // Read as step 0, a damaged step would hold the customers back from a hall that is long past the first unlock.
+    const bool isDamaged = engine::Prefs::Has(m_Step.Key) && engine::Prefs::GetInt(m_Step.Key, -1) < 0;
+    if (isDamaged && UnlockManager::UnlockedAmount() > 0)
+        m_Step.Set(static_cast<int>(m_Steps.size()));
 }
 
 void TutorialManager::initialize()

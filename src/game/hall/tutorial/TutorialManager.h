@@ -16,6 +16,8 @@ private:
     void EnableHook() override;
     void DisableHook() override;
 
+    /// A stored step of the wrong type or below zero counts as the tutorial done once the hall has unlocked anything.
+    void mendDamagedStep();
     void initialize();
     void onStepComplete();
 
