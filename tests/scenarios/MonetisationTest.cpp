@@ -8,6 +8,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "framework/core/flow/GameManager.h"
 #include "framework/core/storage/StorageManager.h"
 #include "platform/device/LocalDevice.h"
 #include "services/monetisation/purchases/iAPManager.h"
@@ -303,6 +304,32 @@ TEST_F(Monetisation, AnAdBreakPaysForATicketOrAnInterstitialUntilAdsAreRemoved)
     EXPECT_FALSE(Shows("Screen_AdBreak"));
     EXPECT_EQ(Number("Cash"), 20);
     EXPECT_EQ(Number("TotalInterstitialsWatched"), 1);
+}
+
+TEST_F(Monetisation, AnAdBreakDueOverTheLevelEndWaitsUntilItsPopUpsAndAdsHaveClosed)
+{
+    // Level 6 asks for a rating, and the first ad break falls due while the player looks at its end.
+    const auto endLevelSix = [this](const char* i_Ads) {
+        Do(fmt::format("set UnlockedAmount 14\nset TutorialStep 4\nads {}", i_Ads));
+        Start();
+        Do("play enter 5");
+        sdk::GameManager::Instance()->LevelCompleted();
+        Do("wait 300");
+        EXPECT_TRUE(Shows("Screen_LevelCompleted"));
+        EXPECT_TRUE(Shows("Rate Us"));
+        EXPECT_FALSE(Shows("Screen_AdBreak"));
+        Do("tap Later Button\nwait 1\ntap No Thanks Button\nwait 4");
+    };
+
+    endLevelSix("nofill");
+    EXPECT_TRUE(Shows("Screen_AdBreak"));
+
+    Do("restart\nset RateUsLevelsBlackList \"\"");
+    endLevelSix("fill");
+    EXPECT_TRUE(Shows("Test Ad"));
+    EXPECT_FALSE(Shows("Screen_AdBreak"));
+    Do("tap Test Ad/Close Button\nwait 2");
+    EXPECT_FALSE(Shows("Screen_AdBreak"));
 }
 
 TEST_F(Monetisation, ABannerLiftsTheSafeAreaUntilAdsAreRemoved)

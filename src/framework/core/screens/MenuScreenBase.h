@@ -23,6 +23,9 @@ public:
     bool DefaultAnimateOnClose = false;
     bool m_HideOnReset = true;
 
+    /// A pop-up has a background, which covers what lies behind it.
+    bool IsPopUp() const { return m_Background; }
+
     /// Finds the screen's parts. An override calls this first.
     virtual void SetRefs();
     /// Back to the resting state: hidden, unless `m_HideOnReset` is off.

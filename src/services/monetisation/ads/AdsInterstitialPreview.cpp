@@ -34,6 +34,11 @@ void AdsInterstitialPreview::Close()
     StopRoutines();
 }
 
+bool AdsInterstitialPreview::IsShown() const
+{
+    return Root && Root->IsActive();
+}
+
 Routine AdsInterstitialPreview::countDown()
 {
     for (int step = StepCount; step >= 0; --step) {

@@ -22,6 +22,7 @@ public:
     /// The ad is shown as 1 ends, and the overlay closes a step later. Calling again restarts the count.
     void Show(engine::Action<> i_ShowAdCallback = {}, engine::Action<> i_CloseCallback = {});
     void Close();
+    bool IsShown() const;
     void SetRefs();
 
 private:

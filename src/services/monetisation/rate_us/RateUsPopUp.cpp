@@ -63,6 +63,11 @@ bool RateUsPopUp::TryShowRateUsOnSpecificLevel(int i_LevelId, ePopupMode i_Popup
     return m_IsShownRateUs;
 }
 
+bool RateUsPopUp::IsShown() const
+{
+    return CanvasRoot && CanvasRoot->IsActive();
+}
+
 void RateUsPopUp::setShown(bool i_IsShown)
 {
     if (CanvasRoot)

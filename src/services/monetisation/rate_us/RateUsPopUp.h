@@ -64,6 +64,7 @@ public:
     /// Whatever the rules say.
     void ShowRateUs() { setShown(true); }
     void CloseRateUs() { setShown(false); }
+    bool IsShown() const;
 
     int NumberOfStars() const { return countStars(SelectedSchema.StarOn); }
     bool IsFiveStars() const { return countStars(SelectedSchema.StarOff) == 0; }
