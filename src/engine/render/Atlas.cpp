@@ -61,7 +61,7 @@ Atlas::Shelf& Atlas::shelfFor(int i_Width, int i_Height)
     if (top + i_Height <= c_PAGE_SIZE)
         return m_Shelves.emplace_back(Shelf{m_Shelves.back().Page, top, i_Height});
     return m_Shelves.emplace_back(
-        Shelf{std::make_shared<Texture>(Bitmap(c_PAGE_SIZE, c_PAGE_SIZE), Texture::eKind::Atlas), 0, i_Height});
+        Shelf{std::make_shared<Texture>(c_PAGE_SIZE, c_PAGE_SIZE, Texture::eKind::Atlas), 0, i_Height});
 }
 
 }  // namespace engine

@@ -36,22 +36,42 @@ Texture::Texture(Bitmap i_Pixels, eKind i_Kind) : m_Kind(i_Kind)
     SetPixels(std::move(i_Pixels));
 }
 
+Texture::Texture(int i_Width, int i_Height, eKind i_Kind) : m_Width(i_Width), m_Height(i_Height), m_Kind(i_Kind)
+{
+    Require(i_Width > 0 && i_Height > 0, "Give a texture at least one pixel");
+}
+
 void Texture::SetPixels(Bitmap i_Pixels)
 {
     Require(i_Pixels.Width > 0 && i_Pixels.Height > 0, "Give a texture at least one pixel");
     m_Pixels = std::move(i_Pixels);
+    m_Width = m_Pixels.Width;
+    m_Height = m_Pixels.Height;
     m_Changes = {{0, 0, Width(), Height()}};
+    m_Patches.clear();
 }
 
 void Texture::Write(const Bitmap& i_Pixels, int i_X, int i_Y)
 {
+    const Area where{i_X, i_Y, i_Pixels.Width, i_Pixels.Height};
+    if (!KeepsPixels()) {
+        Require(i_X >= 0 && i_Y >= 0 && i_X + i_Pixels.Width <= Width() && i_Y + i_Pixels.Height <= Height(),
+                "Write only what fits into the texture");
+        m_Patches.push_back({where, i_Pixels});
+        return;
+    }
     m_Pixels.Paste(i_Pixels, i_X, i_Y);
-    m_Changes.push_back({i_X, i_Y, i_Pixels.Width, i_Pixels.Height});
+    m_Changes.push_back(where);
 }
 
 std::vector<Texture::Area> Texture::TakeChanges()
 {
     return std::exchange(m_Changes, {});
+}
+
+std::vector<Texture::Patch> Texture::TakePatches()
+{
+    return std::exchange(m_Patches, {});
 }
 
 }  // namespace engine

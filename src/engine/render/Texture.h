@@ -47,12 +47,23 @@ public:
         int X = 0, Y = 0, Width = 0, Height = 0;
     };
 
-    explicit Texture(Bitmap i_Pixels, eKind i_Kind = eKind::Picture);
+    /// Pixels written into a texture that keeps none of its own.
+    struct Patch {
+        Area Where;
+        Bitmap Pixels;
+    };
 
-    int Width() const { return m_Pixels.Width; }
-    int Height() const { return m_Pixels.Height; }
+    explicit Texture(Bitmap i_Pixels, eKind i_Kind = eKind::Picture);
+    /// A texture that is only ever written in parts and keeps no pixels: each written part waits in main memory only
+    /// until the graphics device takes it, and what was never written is undefined.
+    Texture(int i_Width, int i_Height, eKind i_Kind);
+
+    int Width() const { return m_Width; }
+    int Height() const { return m_Height; }
     eKind Kind() const { return m_Kind; }
+    /// Empty in a texture that keeps no pixels.
     const Bitmap& Pixels() const { return m_Pixels; }
+    bool KeepsPixels() const { return !m_Pixels.Pixels.empty(); }
 
     /// Replaces the whole image; the size may change.
     void SetPixels(Bitmap i_Pixels);
@@ -60,11 +71,16 @@ public:
     void Write(const Bitmap& i_Pixels, int i_X, int i_Y);
     /// The areas written since the last call. For the one who mirrors this texture on the graphics device.
     std::vector<Area> TakeChanges();
+    /// What was written since the last call into a texture that keeps no pixels.
+    std::vector<Patch> TakePatches();
 
 private:
     Bitmap m_Pixels;
+    int m_Width = 0;
+    int m_Height = 0;
     eKind m_Kind;
     std::vector<Area> m_Changes;
+    std::vector<Patch> m_Patches;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

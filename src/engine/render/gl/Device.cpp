@@ -68,31 +68,45 @@ Bitmap halve(const Bitmap& i_Source)
     return half;
 }
 
-/// Sends an area to the bound texture, whose first row is the bottom one. The smaller levels are made here, since the
-/// driver would remake a whole atlas page for one new glyph.
-void uploadRows(const Texture& i_Texture, const Texture::Area& i_Area)
+/// Sends rows of `i_Source` to the bound texture, whose first row is the bottom one, with their upper left corner at
+/// `i_To`. The smaller levels are made here, since the driver would remake a whole atlas page for one new glyph.
+void uploadRows(const Texture& i_Texture, const Bitmap& i_Source, const Texture::Area& i_Rows, Vec2Int i_To)
 {
-    const Bitmap& source = i_Texture.Pixels();
-    const int end = i_Area.Y + i_Area.Height;
-    Bitmap patch(i_Area.Width, i_Area.Height);
+    const int end = i_Rows.Y + i_Rows.Height;
+    Bitmap patch(i_Rows.Width, i_Rows.Height);
     for (int y = 0; y < patch.Height; ++y)
-        std::copy_n(&source.Pixels[static_cast<std::size_t>(end - 1 - y) * source.Width + i_Area.X], patch.Width,
+        std::copy_n(&i_Source.Pixels[static_cast<std::size_t>(end - 1 - y) * i_Source.Width + i_Rows.X], patch.Width,
                     &patch.At(0, y));
+    const int bottom = i_Texture.Height() - i_To.y - i_Rows.Height;
     for (int level = 0; level < levelsOf(i_Texture); ++level) {
         if (level > 0)
             patch = halve(patch);
-        glTexSubImage2D(GL_TEXTURE_2D, level, i_Area.X >> level, (source.Height - end) >> level, patch.Width,
-                        patch.Height, GL_RGBA, GL_UNSIGNED_BYTE, patch.Pixels.data());
+        glTexSubImage2D(GL_TEXTURE_2D, level, i_To.x >> level, bottom >> level, patch.Width, patch.Height, GL_RGBA,
+                        GL_UNSIGNED_BYTE, patch.Pixels.data());
     }
 }
 
 /// An atlas page goes in strips, each a small copy, since a copy of the whole page would double its memory. Only an
 /// atlas may be cut: its cells, and so its strips, start on whole pixels of the smallest level.
-void upload(const Texture& i_Texture, const Texture::Area& i_Area)
+void upload(const Texture& i_Texture, const Bitmap& i_Source, const Texture::Area& i_Area, Vec2Int i_To)
 {
     const int strip = i_Texture.Kind() == Texture::eKind::Atlas ? c_STRIP_ROWS : i_Area.Height;
-    for (int top = i_Area.Y; top < i_Area.Y + i_Area.Height; top += strip)
-        uploadRows(i_Texture, {i_Area.X, top, i_Area.Width, std::min(strip, i_Area.Y + i_Area.Height - top)});
+    for (int top = 0; top < i_Area.Height; top += strip) {
+        const int rows = std::min(strip, i_Area.Height - top);
+        uploadRows(i_Texture, i_Source, {i_Area.X, i_Area.Y + top, i_Area.Width, rows}, i_To + Vec2Int(0, top));
+    }
+}
+
+/// Makes every level of the bound texture transparent, in strips.
+void clear(const Texture& i_Texture)
+{
+    const std::vector<Pixel> zeros(static_cast<std::size_t>(i_Texture.Width()) * c_STRIP_ROWS);
+    for (int level = 0; level < levelsOf(i_Texture); ++level) {
+        const int width = std::max(i_Texture.Width() >> level, 1), height = std::max(i_Texture.Height() >> level, 1);
+        for (int bottom = 0; bottom < height; bottom += c_STRIP_ROWS)
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, bottom, width, std::min(c_STRIP_ROWS, height - bottom), GL_RGBA,
+                            GL_UNSIGNED_BYTE, zeros.data());
+    }
 }
 
 }  // namespace
@@ -209,12 +223,20 @@ void Device::BindTexture(const TexturePtr& i_Texture)
     }
     BindImage(0, mirror.Name);
 
+    if (!i_Texture->KeepsPixels()) {
+        if (isNew)
+            clear(*i_Texture);
+        for (const Texture::Patch& patch : i_Texture->TakePatches())
+            upload(*i_Texture, patch.Pixels, {0, 0, patch.Where.Width, patch.Where.Height},
+                   {patch.Where.X, patch.Where.Y});
+        return;
+    }
     // Only the cells of an atlas line up with the pixels of its smaller levels.
     std::vector<Texture::Area> changes = i_Texture->TakeChanges();
     if (isNew || (!changes.empty() && i_Texture->Kind() != Texture::eKind::Atlas))
         changes = {{0, 0, size.x, size.y}};
     for (const Texture::Area& area : changes)
-        upload(*i_Texture, area);
+        upload(*i_Texture, i_Texture->Pixels(), area, {area.X, area.Y});
 }
 
 void Device::BindImage(GLuint i_Unit, GLuint i_Image)
