@@ -27,7 +27,7 @@ void MeshStream::Draw(std::span<const MeshItem> i_Items)
         const bool isFew = section.Vertices.size() * static_cast<std::size_t>(end - first) <= c_MERGE_LIMIT;
         for (const MeshItem& item : std::span(first, end)) {
             if (isFew || isMirrored(item))
-                merge(item);
+                m_Merging.push_back(&item);
             else
                 m_Instances.push_back({glm::mat3x4(glm::transpose(item.ToWorld)), item.Tint});
         }
@@ -37,13 +37,12 @@ void MeshStream::Draw(std::span<const MeshItem> i_Items)
         }
         first = end;
     }
-    if (m_Indices.empty())
+    const std::size_t indexCount = mergeAll();
+    m_Merging.clear();
+    if (indexCount == 0)
         return;
-    m_Merged.Upload(std::as_bytes(std::span(m_Vertices)), m_Indices, GL_STREAM_DRAW);
     m_Instances.push_back({glm::mat3x4(1), Color{1, 1, 1, 1}});
-    drawInstances(m_Indices.size());
-    m_Vertices.clear();
-    m_Indices.clear();
+    drawInstances(indexCount);
 }
 
 void MeshStream::Sweep()
@@ -90,21 +89,55 @@ void MeshStream::drawInstances(std::size_t i_IndexCount)
     m_Instances.clear();
 }
 
-void MeshStream::merge(const MeshItem& i_Item)
+/// The merged items are moved into the world straight in the device's buffers, which hold the only copy.
+std::size_t MeshStream::mergeAll()
 {
-    const auto first = static_cast<std::uint32_t>(m_Vertices.size());
+    std::size_t vertexCount = 0, indexCount = 0;
+    for (const MeshItem* item : m_Merging) {
+        vertexCount += item->Section->Vertices.size();
+        indexCount += item->Section->Indices.size();
+    }
+    if (vertexCount == 0 || indexCount == 0)
+        return 0;
+    glBindVertexArray(m_Merged.Layout);
+    const auto map = [](GLenum i_Target, GLuint i_Buffer, std::size_t i_Bytes) {
+        glBindBuffer(i_Target, i_Buffer);
+        glBufferData(i_Target, static_cast<GLsizeiptr>(i_Bytes), nullptr, GL_STREAM_DRAW);
+        return glMapBufferRange(i_Target, 0, static_cast<GLsizeiptr>(i_Bytes),
+                                GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT);
+    };
+    auto* vertices =
+        static_cast<MeshVertex*>(map(GL_ARRAY_BUFFER, m_Merged.Vertices, vertexCount * sizeof(MeshVertex)));
+    auto* indices =
+        static_cast<std::uint32_t*>(map(GL_ELEMENT_ARRAY_BUFFER, m_Merged.Indices, indexCount * sizeof(std::uint32_t)));
+    std::uint32_t first = 0;
+    for (const MeshItem* item : m_Merging) {
+        vertices = merge(*item, vertices);
+        indices = mergeIndices(*item, first, indices);
+        first += static_cast<std::uint32_t>(item->Section->Vertices.size());
+    }
+    glUnmapBuffer(GL_ARRAY_BUFFER);
+    glUnmapBuffer(GL_ELEMENT_ARRAY_BUFFER);
+    return indexCount;
+}
+
+MeshVertex* MeshStream::merge(const MeshItem& i_Item, MeshVertex* o_Vertices)
+{
     const glm::mat3 turn(i_Item.ToWorld);
     const Vec3 origin(i_Item.ToWorld[3]);
     for (const MeshVertex& vertex : i_Item.Section->Vertices)
-        m_Vertices.push_back({turn * vertex.Position + origin, turn * vertex.Normal, vertex.Uv,
-                              vertex.Tint * i_Item.Tint, vertex.Finish});
+        *o_Vertices++ = {turn * vertex.Position + origin, turn * vertex.Normal, vertex.Uv, vertex.Tint * i_Item.Tint,
+                         vertex.Finish};
+    return o_Vertices;
+}
 
+std::uint32_t* MeshStream::mergeIndices(const MeshItem& i_Item, std::uint32_t i_First, std::uint32_t* o_Indices)
+{
     const auto& indices = i_Item.Section->Indices;
-    const auto moved = [first](std::uint32_t i_Index) { return first + i_Index; };
+    const auto moved = [i_First](std::uint32_t i_Index) { return i_First + i_Index; };
     if (isMirrored(i_Item))
-        std::transform(indices.rbegin(), indices.rend(), std::back_inserter(m_Indices), moved);
-    else
-        std::transform(indices.begin(), indices.end(), std::back_inserter(m_Indices), moved);
+        return std::transform(indices.rbegin(), indices.rend(), o_Indices, moved);
+    return std::transform(indices.begin(), indices.end(), o_Indices, moved);
 }
 
 }  // namespace engine::gl

@@ -42,15 +42,16 @@ private:
     Triangles makeTriangles() const;
     void bind(const MeshItem& i_Item);
     void drawInstances(std::size_t i_IndexCount);
-    void merge(const MeshItem& i_Item);
+    std::size_t mergeAll();
+    static MeshVertex* merge(const MeshItem& i_Item, MeshVertex* o_Vertices);
+    static std::uint32_t* mergeIndices(const MeshItem& i_Item, std::uint32_t i_First, std::uint32_t* o_Indices);
 
     Device& m_Device;
     Buffer m_InstanceBuffer;
     Triangles m_Merged;
     std::unordered_map<const MeshSection*, Mirror> m_Mirrors;
     std::vector<Instance> m_Instances;
-    std::vector<MeshVertex> m_Vertices;
-    std::vector<std::uint32_t> m_Indices;
+    std::vector<const MeshItem*> m_Merging;
 };
 
 }  // namespace engine::gl
