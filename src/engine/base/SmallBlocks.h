@@ -36,4 +36,14 @@ struct SmallBlockAllocator {
     }
 };
 
+/// A closure that std::function, when it is too large to be kept inside, puts in a small block:
+/// `std::function<void()>(InSmallBlock{[=] { ... }})`.
+template <class Function>
+struct InSmallBlock : Function {
+    static void* operator new(std::size_t i_Bytes) { return small_blocks::Take(i_Bytes); }
+    static void operator delete(void* i_Memory, std::size_t i_Bytes) noexcept { small_blocks::Give(i_Memory, i_Bytes); }
+};
+template <class Function>
+InSmallBlock(Function) -> InSmallBlock<Function>;
+
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/tween/TransformTweens.h"
 
+#include "engine/base/SmallBlocks.h"
+
 namespace engine::tween {
 namespace {
 
@@ -35,12 +37,14 @@ Vec4 blendShortest(const Vec4& i_From, const Vec4& i_To, float i_Fraction)
 
 Motion aboutOwnAxes(SceneObject* i_Object, const Vec4& i_Degrees)
 {
-    const auto start = std::make_shared<Quat>(i_Object->LocalRotation());
-    return {[=] {
+    // Many of these run at once, as coins fly: the start and the closures come from small blocks.
+    const auto start = std::allocate_shared<Quat>(SmallBlockAllocator<Quat>(), i_Object->LocalRotation());
+    return {InSmallBlock{[=] {
                 *start = i_Object->LocalRotation();
                 return Vec4();
-            },
-            [=](const Vec4& i_Turn) { i_Object->SetLocalRotation(*start * Euler(Vec3(i_Turn))); }, i_Degrees};
+            }},
+            InSmallBlock{[=](const Vec4& i_Turn) { i_Object->SetLocalRotation(*start * Euler(Vec3(i_Turn))); }},
+            i_Degrees};
 }
 
 Tween rotate(SceneObject* i_Object, Motion i_Angles, float i_Seconds, eRotateMode i_Mode)
