@@ -49,9 +49,9 @@ public:
     void IncrementCurentConvertLevel() { convertLevel(CurrentLevel()).Increment(); }
 
 private:
-    static Stored<int> incomeLevel(int i_Level);
-    static Stored<int> progressionLevel(int i_Level);
-    static Stored<int> convertLevel(int i_Level);
+    static const Stored<int>& incomeLevel(int i_Level);
+    static const Stored<int>& progressionLevel(int i_Level);
+    static const Stored<int>& convertLevel(int i_Level);
 };
 
 }  // namespace MirvaneSDKSlim
