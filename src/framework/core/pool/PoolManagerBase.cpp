@@ -4,6 +4,7 @@
 #include "framework/core/utils/CollectionExtensions.h"
 #include "framework/core/utils/HierarchyExtensions.h"
 
+#include <map>
 #include <span>
 
 using namespace engine;
@@ -14,9 +15,14 @@ namespace {
 constexpr std::array c_KEPT_OUT_AT_RESET{ePoolType::CouponItem, ePoolType::CashItem, ePoolType::Token,
                                          ePoolType::Customer};
 
-std::string objectName(ePoolType i_Type)
+/// Built once a type: objects are given back many times a frame.
+const std::string& objectName(ePoolType i_Type)
 {
-    return EnumName(i_Type) + " Pool ";
+    static std::map<ePoolType, std::string> s_Names;
+    auto found = s_Names.find(i_Type);
+    if (found == s_Names.end())
+        found = s_Names.emplace(i_Type, EnumName(i_Type) + " Pool ").first;
+    return found->second;
 }
 
 std::vector<Ref<SceneObject>>& listOf(DictionaryPoolTypeListNodus& i_Lists, ePoolType i_Type)
@@ -103,7 +109,7 @@ void PoolManagerBase::rebuildLists()
 SceneObject* PoolManagerBase::makeCopy(ePoolType i_Type, const Template& i_Template, std::string_view i_Suffix)
 {
     SceneObject* copy = i_Template.InstantiateInactive(PoolHolderType.At(i_Type));
-    copy->SetName(objectName(i_Type).append(i_Suffix));
+    copy->SetName(objectName(i_Type) + std::string(i_Suffix));
     return copy;
 }
 
@@ -152,7 +158,8 @@ void PoolManagerBase::Queue(ePoolType i_Type, SceneObject* i_Object)
     i_Object->SetParent(PoolHolderType.At(i_Type));
     i_Object->SetPosition(c_ZERO);
     i_Object->SetRotation(c_IDENTITY);
-    i_Object->SetName(objectName(i_Type));
+    if (i_Object->Name() != objectName(i_Type))
+        i_Object->SetName(objectName(i_Type));
     // Last, or the hooks above could be handed this very object; they may also have given it back themselves.
     if (!Contains(available, i_Object))
         available.emplace_back(i_Object);
