@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Errors.h"
+#include "engine/base/SmallBlocks.h"
 
 #include <coroutine>
 #include <cstdint>
@@ -50,6 +51,13 @@ class [[nodiscard]] Routine {
 public:
     struct promise_type {
         Wait Waiting;
+
+        // Routines start many times a frame; their frames are kept for the next ones.
+        static void* operator new(std::size_t i_Bytes) { return small_blocks::Take(i_Bytes); }
+        static void operator delete(void* i_Frame, std::size_t i_Bytes) noexcept
+        {
+            small_blocks::Give(i_Frame, i_Bytes);
+        }
 
         Routine get_return_object() { return Routine(Coroutine::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
