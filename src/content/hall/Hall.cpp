@@ -54,6 +54,7 @@ CustomerManager* addCustomerManager(SceneObject* i_Hall, const HallLayout& i_Lay
     for (const Vec2& place : i_Layout.SpawnPoints)
         customers->m_SpawnPoints.emplace_back(object->AddChild("Entrance", OnFloor(place)));
     object->AddChild("Exit Point", OnFloor(i_Layout.ExitPoint));
+    object->AddChild("Customers");
     return customers;
 }
 

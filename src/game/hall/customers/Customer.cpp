@@ -186,13 +186,16 @@ void Customer::SetQueue(CustomerQueue* i_Queue)
 {
     LeaveQueue();
     m_Queue = i_Queue;
+    m_Queue->OnCustomerAdded.Add(this, &Customer::onQueueCustomerAdded);
     m_Queue->OnCustomerRemoved.Add(this, &Customer::onQueueCustomerRemoved);
 }
 
 void Customer::LeaveQueue()
 {
-    if (m_Queue)
-        m_Queue->OnCustomerRemoved.Remove(this, &Customer::onQueueCustomerRemoved);
+    if (!m_Queue)
+        return;
+    m_Queue->OnCustomerAdded.Remove(this, &Customer::onQueueCustomerAdded);
+    m_Queue->OnCustomerRemoved.Remove(this, &Customer::onQueueCustomerRemoved);
 }
 
 void Customer::onQueueCustomerRemoved(Customer* i_Customer)

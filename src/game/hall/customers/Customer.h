@@ -88,6 +88,7 @@ private:
 
     void joinQueue(CustomerQueue* i_Queue);
     bool joinAnother(CustomerQueue* (*i_Draw)());
+    void onQueueCustomerAdded(Customer*) {}
     void onQueueCustomerRemoved(Customer* i_Customer);
 
     bool holdsFood() const;

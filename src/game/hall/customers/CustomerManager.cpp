@@ -37,6 +37,7 @@ QueueHandler* CustomerManager::RandomMachineQueueHandler() const
 void CustomerManager::ValidateHook()
 {
     m_ExitPoint = Owner()->FindDescendant("Exit Point");
+    m_CustomersParent = Owner()->FindDescendant("Customers");
 }
 
 void CustomerManager::EnableHook()
@@ -64,6 +65,7 @@ void CustomerManager::spawnCustomer()
     const SceneObject* entrance =
         tutorial->IsTutorialComplete() ? Random::Game().Pick(m_SpawnPoints) : m_SpawnPoints.at(0);
     auto* customer = hall::TakeFromPool(ePoolType::Customer, entrance->Position())->Get<Customer>();
+    customer->Owner()->SetParent(m_CustomersParent);
     customer->Initialize();
     count(customer);
 }

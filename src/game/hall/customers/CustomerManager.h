@@ -34,5 +34,6 @@ private:
     void onCustomerDestroyed(Customer* i_Customer);
 
     engine::Ref<engine::SceneObject> m_ExitPoint;
+    engine::Ref<engine::SceneObject> m_CustomersParent;
     std::vector<engine::Ref<Customer>> m_Customers;
 };
