@@ -18,6 +18,7 @@ void TokenCounter::ValidateHook()
 
 void TokenCounter::EnableHook()
 {
+    m_IsActive = false;
     m_Panel->OnActivateComplete.Add(this, &TokenCounter::onActivate);
     m_Panel->OnDeactivate.Add(this, &TokenCounter::onDeactivate);
     completeOver();

@@ -30,6 +30,7 @@ private:
 
     engine::Ref<::QueueHandler> m_QueueHandler;
     engine::Ref<TokenCounterPanel> m_Panel;
+    bool m_IsActive = false;
     engine::RoutineHandle m_GiveTokensCoroutine;
     bool m_IsCustomerComplete = false;
 };

@@ -31,6 +31,7 @@ const CommonData& common()
 void CurrencyItem::ValidateHook()
 {
     m_Body = GetInChildren<Rigidbody>();
+    m_Renderer = GetInChildren<MeshRenderer>();
     m_MeshFilter = GetInChildren<MeshFilter>();
     m_Colliders = Owner()->GetAllInChildren<Collider>();
 }

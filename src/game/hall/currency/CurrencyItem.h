@@ -51,6 +51,7 @@ private:
     void setKinematic();
 
     engine::Ref<engine::Rigidbody> m_Body;
+    engine::Ref<engine::MeshRenderer> m_Renderer;
     engine::Ref<engine::MeshRenderer> m_MeshFilter;
     std::vector<engine::Ref<engine::Collider>> m_Colliders;
     bool m_IsCollectEnabled = false;

@@ -47,6 +47,7 @@ void UnlockItem::ValidateHook()
 
 void UnlockItem::EnableHook()
 {
+    m_UnlockPanel->OnActivateStart.Add(this, &UnlockItem::onActivateStart);
     m_UnlockPanel->OnActivateComplete.Add(this, &UnlockItem::startSpawningCash);
     m_UnlockPanel->OnDeactivate.Add(this, &UnlockItem::stopSpawningCash);
     m_UnlockPanel->SetPrice(UnlockManager::PurchaseItemPrice() + m_CashInFlight);
@@ -55,6 +56,7 @@ void UnlockItem::EnableHook()
 
 void UnlockItem::DisableHook()
 {
+    m_UnlockPanel->OnActivateStart.Remove(this, &UnlockItem::onActivateStart);
     m_UnlockPanel->OnActivateComplete.Remove(this, &UnlockItem::startSpawningCash);
     m_UnlockPanel->OnDeactivate.Remove(this, &UnlockItem::stopSpawningCash);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/tween/Tween.h"
 #include "game/hall/pads/ActivatePanel.h"
 
 namespace engine {
@@ -45,6 +46,7 @@ private:
     void EnableHook() override;
     void DisableHook() override;
 
+    void onActivateStart() {}
     void startSpawningCash();
     void stopSpawningCash() { StopRoutine(m_SpawnCashCoroutine); }
     engine::Routine pay();
@@ -60,5 +62,6 @@ private:
     int m_Price = 0;
     int m_CashInFlight = 0;
     eUnlockState m_State = eUnlockState::Locked;
+    engine::Tween m_JumpTween;
     engine::RoutineHandle m_SpawnCashCoroutine;
 };
