@@ -28,6 +28,7 @@ public:
     engine::Ref<sdk::CollectableSender> m_CollectableSender;
     engine::Ref<sdk::AnchorMover> m_AnchorMover;
     engine::Ref<engine::Animator> m_MoveAnimator;
+    std::vector<engine::Vec3> m_PathPositions;
     bool m_IsInactive = false;  ///< Switches the gift off altogether.
 
 private:

@@ -14,6 +14,7 @@ public:
 private:
     Boost boost() const override;
     void countFinishedBoost() override;
+    void checkForShow() {}
 
     static inline engine::PerRun<bool> s_IsActive{false};
 };

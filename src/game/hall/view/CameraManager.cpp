@@ -20,6 +20,8 @@ float zoomed(float i_Value, const sdk::CameraZoomData& i_Zoom, float i_Delta)
 
 void CameraManager::SetRef()
 {
+    m_Rig = Owner();
+    m_Gimbal = Owner()->FindDescendant("Gimbal");
     m_Dolly = Owner()->FindDescendant("Dolly");
     m_MainCamera = Camera::Main();
     m_UICamera = Owner()->Parent()->FindDescendant("Camera UI")->Get<Camera>();

@@ -23,6 +23,8 @@ private:
 
     void onTouchZoomDelta(float i_DeltaZoom);
 
+    engine::Ref<engine::SceneObject> m_Rig;
+    engine::Ref<engine::SceneObject> m_Gimbal;
     engine::Ref<engine::SceneObject> m_Dolly;
     engine::Ref<engine::Camera> m_MainCamera;
     engine::Ref<engine::Camera> m_UICamera;
