@@ -30,6 +30,16 @@ TEST_F(StageFlow, ASwitchLeavesOneStageActiveAndABadIdChangesNothing)
     EXPECT_TRUE(stages[1]->FindChild("Backdrop")->IsActive());
 }
 
+TEST_F(StageFlow, TheConfigListsTheStagesOfTheScene)
+{
+    Start([](const content::GameScene& i_Scene) {
+        for (const char* name : {"Second", "First"})
+            content::AddStageFrame(i_Scene, {.Name = name}).Root->Add<Level>();
+    });
+
+    EXPECT_EQ(GameConfig::Instance()->Levels.levelNames(), (std::vector<std::string>{"Second", "First"}));
+}
+
 TEST_F(StageFlow, TheVolumeButtonFollowsTheEffectsAndSwitchesBoth)
 {
     Prefs::SetInt("IsMusicMuted", 1);

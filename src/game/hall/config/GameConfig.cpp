@@ -4,6 +4,7 @@
 #include "engine/base/Serialize.h"
 #include "framework/core/config/ConfigSchema.h"
 #include "framework/presentation/collectables/AnimationData.h"
+#include "game/stages/LevelManager.h"
 
 using namespace engine;
 
@@ -158,6 +159,11 @@ void requireGroupsWithRules(const Json& i_Json, const Group& i_Group)
 void LevelsVariablesEditor::Check(const Json& i_Json) const
 {
     i_Json.Expect(std::ssize(Levels) >= c_MACHINE_COUNT, "Levels", "must name a stage for every machine");
+}
+
+std::vector<std::string> LevelsVariablesEditor::levelNames() const
+{
+    return LevelManager::Instance()->LevelNames();
 }
 
 void GameConfig::Load()

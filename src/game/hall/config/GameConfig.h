@@ -18,6 +18,8 @@ struct LevelsVariablesEditor : MirvaneSDKSlim::LevelsVariablesEditorBase {
     std::vector<std::string> Levels;  ///< The name of each machine's stage, by the machine's id.
 
     void Check(const engine::Json& i_Json) const;
+    /// The level manager's stage names, for the pick lists of the authoring tool.
+    std::vector<std::string> levelNames() const;
 };
 
 /// The circle that closes and opens between the hall and a machine. Durations are seconds.

@@ -12,7 +12,9 @@ const SFXData& SFXDataCategory::GetRandomClip()
 {
     engine::Require(!Clips.empty(), "a sound without clips must be skipped");
     const int count = static_cast<int>(Clips.size());
-    const int drawn = engine::Random::Decoration().Range(0, count);
-    m_PreviousClipId = drawn == m_PreviousClipId ? (drawn + 1) % count : drawn;
-    return Clips[m_PreviousClipId];
+    m_NewClipId = engine::Random::Decoration().Range(0, count);
+    if (m_NewClipId == m_PreviousClipId)
+        m_NewClipId = (m_NewClipId + 1) % count;
+    m_PreviousClipId = m_NewClipId;
+    return Clips[m_NewClipId];
 }

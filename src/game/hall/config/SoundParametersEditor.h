@@ -26,6 +26,7 @@ struct SFXDataCategory {
 
 private:
     int m_PreviousClipId = -1;
+    int m_NewClipId = -1;
 };
 
 struct SoundParametersEditor {
