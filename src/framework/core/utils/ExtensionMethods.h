@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Color.h"
+#include "engine/base/Event.h"
 #include "framework/core/utils/CollectionExtensions.h"
 #include "framework/core/utils/HierarchyExtensions.h"
 #include "framework/core/utils/TransformExtensions.h"
@@ -30,6 +31,22 @@ std::shared_ptr<const engine::Sprite> ConvertToSprite(std::shared_ptr<engine::Te
 /// A null button is skipped.
 void AddListener(engine::Button* i_Button, const engine::Action<>& i_Action);
 void RemoveListener(engine::Button* i_Button, const engine::Action<>& i_Action);
+/// Calls the action, with the values given, unless it is empty. The buttons' callbacks are actions too.
+template <class... Args>
+void InvokeSafe(const engine::Action<Args...>& i_Action, std::type_identity_t<Args>... i_Values)
+{
+    if (i_Action)
+        i_Action(i_Values...);
+}
+
+/// Raises the listener list unless there is none.
+template <class... Args>
+void InvokeSafe(const engine::Event<Args...>* i_Event, std::type_identity_t<Args>... i_Values)
+{
+    if (i_Event)
+        (*i_Event)(i_Values...);
+}
+
 /// The callback hears the event's next raise only.
 void RegisterOnce(engine::Event<>& io_Event, engine::Action<> i_Callback);
 

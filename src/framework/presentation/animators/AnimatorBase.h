@@ -43,6 +43,8 @@ public:
 
 protected:
     void CreateHook() override;
+    void StartHook() override { SetRestartAction(); }
+    virtual void SetRestartAction() {}
     void EnableHook() override;
     void DisableHook() override;
 
