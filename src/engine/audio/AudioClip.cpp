@@ -17,7 +17,8 @@ PerRun<std::map<std::string, AudioClip, std::less<>>> s_Loaded;
 
 struct AudioClip::Data {
     std::string Name;
-    Waveform Samples;
+    std::string File;
+    float Seconds;
 };
 
 AudioClip AudioClip::Load(std::string_view i_Name)
@@ -28,7 +29,7 @@ AudioClip AudioClip::Load(std::string_view i_Name)
     const std::string name(i_Name);
     const std::string file = "sounds/" + name + ".wav";
     AudioClip clip;
-    clip.m_Data = std::make_shared<Data>(Data{name, Waveform::FromWav(Assets::Read(file), file)});
+    clip.m_Data = std::make_shared<Data>(Data{name, file, Waveform::WavSeconds(Assets::Read(file), file)});
     return (*s_Loaded)[name] = clip;
 }
 
@@ -39,13 +40,13 @@ std::string_view AudioClip::Name() const
 
 float AudioClip::Length() const
 {
-    return m_Data ? m_Data->Samples.Seconds() : 0;
+    return m_Data ? m_Data->Seconds : 0;
 }
 
-const Waveform& AudioClip::Samples() const
+Waveform AudioClip::Samples() const
 {
     Require(m_Data != nullptr, "an empty clip has no samples: test it first");
-    return m_Data->Samples;
+    return Waveform::FromWav(Assets::Read(m_Data->File), m_Data->File);
 }
 
 void AudioClip::ReadFrom(const Json& i_Json)

@@ -13,7 +13,7 @@ struct Waveform;
 class AudioClip {
 public:
     AudioClip() = default;
-    /// "ui/click" is assets/sounds/ui/click.wav. Read once in a run; throws DataError if it is missing or malformed.
+    /// "ui/click" is assets/sounds/ui/click.wav. Checked once in a run; throws DataError if it is missing or malformed.
     static AudioClip Load(std::string_view i_Name);
 
     explicit operator bool() const { return m_Data != nullptr; }
@@ -22,8 +22,8 @@ public:
     std::string_view Name() const;
     /// Seconds at a pitch of 1.
     float Length() const;
-    /// The clip must not be empty.
-    const Waveform& Samples() const;
+    /// Read from the file at each call: only the mixer keeps them. The clip must not be empty.
+    Waveform Samples() const;
 
     void ReadFrom(const Json& i_Json);
     Json ToJson() const;

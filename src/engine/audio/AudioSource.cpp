@@ -82,7 +82,7 @@ void AudioSource::start(const AudioClip& i_Clip, float i_VolumeScale, std::optio
         return;
     Sound sound{i_Clip.Length(), i_VolumeScale, i_OneShotPitch};
     if (Mixer* mixer = Audio::Get().Output())
-        sound.Voice = mixer->Start(i_Clip.Samples(), settingsOf(sound)).Serial;
+        sound.Voice = mixer->Start(i_Clip, settingsOf(sound)).Serial;
     m_Sounds.push_back(sound);
 }
 

@@ -89,19 +89,19 @@ Mixer::~Mixer()
 {
     for (const Channel& channel : m_Channels)
         alDeleteSources(1, &channel.Source);
-    for (const auto& [waveform, buffer] : m_Buffers)
+    for (const auto& [name, buffer] : m_Buffers)
         alDeleteBuffers(1, &buffer);
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(m_Context);
     alcCloseDevice(m_Device);
 }
 
-Voice Mixer::Start(const Waveform& i_Waveform, const VoiceSettings& i_Settings)
+Voice Mixer::Start(const AudioClip& i_Clip, const VoiceSettings& i_Settings)
 {
     Channel& channel = leastMissedChannel();
     channel.Serial = ++m_LastSerial;
     alSourceStop(channel.Source);
-    alSourcei(channel.Source, AL_BUFFER, static_cast<ALint>(bufferOf(i_Waveform)));
+    alSourcei(channel.Source, AL_BUFFER, static_cast<ALint>(bufferOf(i_Clip)));
     apply(channel, i_Settings);
     alSourcePlay(channel.Source);
     return {channel.Serial};
@@ -162,16 +162,16 @@ Mixer::Channel& Mixer::leastMissedChannel()
     });
 }
 
-unsigned Mixer::bufferOf(const Waveform& i_Waveform)
+unsigned Mixer::bufferOf(const AudioClip& i_Clip)
 {
-    const auto [entry, isNew] = m_Buffers.try_emplace(&i_Waveform);
-    if (isNew) {
-        alGenBuffers(1, &entry->second);
-        alBufferData(entry->second, i_Waveform.Channels == c_STEREO ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16,
-                     i_Waveform.Samples.data(), static_cast<ALsizei>(i_Waveform.Samples.size() * sizeof(std::int16_t)),
-                     i_Waveform.FramesPerSecond);
-    }
-    return entry->second;
+    if (const auto known = m_Buffers.find(i_Clip.Name()); known != m_Buffers.end())
+        return known->second;
+    const Waveform samples = i_Clip.Samples();
+    ALuint buffer = 0;
+    alGenBuffers(1, &buffer);
+    alBufferData(buffer, samples.Channels == c_STEREO ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.Samples.data(),
+                 static_cast<ALsizei>(samples.Samples.size() * sizeof(std::int16_t)), samples.FramesPerSecond);
+    return m_Buffers[std::string(i_Clip.Name())] = buffer;
 }
 
 }  // namespace engine

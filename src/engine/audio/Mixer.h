@@ -1,12 +1,14 @@
 #pragma once
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/Waveform.h"
 #include "engine/base/Math.h"
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
-#include <unordered_map>
+#include <string>
 
 struct ALCcontext_struct;
 struct ALCdevice_struct;
@@ -41,8 +43,9 @@ public:
     Mixer& operator=(const Mixer&) = delete;
     ~Mixer();
 
-    /// The waveform must outlive the mixer. With every voice busy the oldest gives way, loops last.
-    Voice Start(const Waveform& i_Waveform, const VoiceSettings& i_Settings);
+    /// The clip must not be empty. Its samples are read when it is first played, and kept only by the device. With
+    /// every voice busy the oldest gives way, loops last.
+    Voice Start(const AudioClip& i_Clip, const VoiceSettings& i_Settings);
     void Adjust(Voice i_Voice, const VoiceSettings& i_Settings);
     /// Fades out over a few milliseconds, since a sudden stop clicks.
     void Stop(Voice i_Voice);
@@ -67,12 +70,12 @@ private:
     static void apply(Channel& i_Channel, const VoiceSettings& i_Settings);
     Channel* find(Voice i_Voice);
     Channel& leastMissedChannel();
-    unsigned bufferOf(const Waveform& i_Waveform);
+    unsigned bufferOf(const AudioClip& i_Clip);
 
     ALCdevice_struct* m_Device;
     ALCcontext_struct* m_Context;
     std::array<Channel, c_VOICES> m_Channels;
-    std::unordered_map<const Waveform*, unsigned> m_Buffers;
+    std::map<std::string, unsigned, std::less<>> m_Buffers;  ///< By the clips' names.
     std::uint64_t m_LastSerial = 0;
 };
 

@@ -69,6 +69,26 @@ bool isPlayable(const Format& i_Format)
            i_Format.FramesPerSecond <= c_MAX_FRAMES_PER_SECOND;
 }
 
+/// The format and the whole frames of a WAV file.
+std::pair<Format, std::string_view> readWav(std::string_view i_Bytes, const std::string& i_File)
+{
+    const auto riff = findChunk(i_Bytes, "RIFF");
+    if (!riff || !riff->starts_with("WAVE"))
+        throw DataError(i_File + ": is not a whole WAV file");
+
+    const auto header = findChunk(riff->substr(c_TAG_SIZE), "fmt ");
+    if (!header || header->size() < sizeof(Format) || !isPlayable(fromBytes<Format>(*header)))
+        throw DataError(i_File + ": is not mono or stereo 16-bit PCM");
+
+    const auto format = fromBytes<Format>(*header);
+    const auto data = findChunk(riff->substr(c_TAG_SIZE), "data");
+    const std::size_t frameSize = format.Channels * sizeof(std::int16_t);
+    const std::size_t frames = data ? data->size() / frameSize : 0;
+    if (frames == 0)
+        throw DataError(i_File + ": holds no samples");
+    return {format, data->substr(0, frames * frameSize)};
+}
+
 }  // namespace
 
 float Waveform::Seconds() const
@@ -86,24 +106,18 @@ float Waveform::Peak() const
 
 Waveform Waveform::FromWav(std::string_view i_Bytes, const std::string& i_File)
 {
-    const auto riff = findChunk(i_Bytes, "RIFF");
-    if (!riff || !riff->starts_with("WAVE"))
-        throw DataError(i_File + ": is not a whole WAV file");
-
-    const auto header = findChunk(riff->substr(c_TAG_SIZE), "fmt ");
-    if (!header || header->size() < sizeof(Format) || !isPlayable(fromBytes<Format>(*header)))
-        throw DataError(i_File + ": is not mono or stereo 16-bit PCM");
-
-    const auto format = fromBytes<Format>(*header);
-    const auto data = findChunk(riff->substr(c_TAG_SIZE), "data");
-    const std::size_t frames = data ? data->size() / (format.Channels * sizeof(std::int16_t)) : 0;
-    if (frames == 0)
-        throw DataError(i_File + ": holds no samples");
-
+    const auto [format, data] = readWav(i_Bytes, i_File);
     Waveform waveform{format.Channels, static_cast<int>(format.FramesPerSecond), {}};
-    waveform.Samples.resize(frames * format.Channels);
-    std::memcpy(waveform.Samples.data(), data->data(), waveform.Samples.size() * sizeof(std::int16_t));
+    waveform.Samples.resize(data.size() / sizeof(std::int16_t));
+    std::memcpy(waveform.Samples.data(), data.data(), waveform.Samples.size() * sizeof(std::int16_t));
     return waveform;
+}
+
+float Waveform::WavSeconds(std::string_view i_Bytes, const std::string& i_File)
+{
+    const auto [format, data] = readWav(i_Bytes, i_File);
+    return static_cast<float>(data.size() / sizeof(std::int16_t)) /
+           static_cast<float>(format.Channels * format.FramesPerSecond);
 }
 
 std::string Waveform::ToWav() const

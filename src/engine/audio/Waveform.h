@@ -19,6 +19,8 @@ struct Waveform {
 
     /// Reads a mono or stereo 16-bit WAV file. Throws a DataError that names i_File and the fault.
     static Waveform FromWav(std::string_view i_Bytes, const std::string& i_File);
+    /// The length of a WAV file, checked as FromWav checks it, without copying its samples.
+    static float WavSeconds(std::string_view i_Bytes, const std::string& i_File);
     std::string ToWav() const;
 };
 

@@ -120,12 +120,15 @@ TEST_F(AudioTest, ABadClipNamesItsFileAndFault)
 
     const std::string whole = Waveform{2, 8000, {1, -2, 3, -4}}.ToWav();
     EXPECT_THAT(Waveform::FromWav(whole, "a.wav").Samples, testing::ElementsAre(1, -2, 3, -4));
+    EXPECT_FLOAT_EQ(Waveform::WavSeconds(whole, "a.wav"), 2.0f / 8000);
     std::vector damaged{Waveform{3, 8000, {1, 2, 3}}.ToWav(), Waveform{1, 0, {1}}.ToWav(),
                         Waveform{1, 8000, {}}.ToWav()};
     for (std::size_t size = 0; size < whole.size(); ++size)
         damaged.push_back(whole.substr(0, size));
-    for (const std::string& bytes : damaged)
+    for (const std::string& bytes : damaged) {
         EXPECT_THAT([&] { Waveform::FromWav(bytes, "a.wav"); }, ThrowsMessage<DataError>(HasSubstr("a.wav: ")));
+        EXPECT_THAT([&] { Waveform::WavSeconds(bytes, "a.wav"); }, ThrowsMessage<DataError>(HasSubstr("a.wav: ")));
+    }
 }
 
 TEST_F(AudioTest, EveryShippedSoundIsLevelledAndFreeOfClicksAtItsEnds)
