@@ -12,6 +12,9 @@ namespace {
 /// Metres a second. Slower contacts do not bounce, so that a body under a steady force lies still.
 constexpr float c_SLOWEST_BOUNCE = 1.5f;
 constexpr float c_TOUCHING_GAP = 0.005f;
+/// Pairs of colliders in contact at once. The full hall has about fifty; beyond the pools, Bullet takes memory from the
+/// heap.
+constexpr int c_POOLED_CONTACTS = 256;
 
 struct PairFilter final : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* i_A, btBroadphaseProxy* i_B) const override
@@ -34,6 +37,14 @@ struct OverlapSearch final : btBroadphaseAabbCallback {
     Space& Into;
     const Solid& Own;
 };
+
+btDefaultCollisionConstructionInfo pools()
+{
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = c_POOLED_CONTACTS;
+    pools.m_defaultMaxCollisionAlgorithmPoolSize = c_POOLED_CONTACTS;
+    return pools;
+}
 
 void rest(Solid& io_Solid)
 {
@@ -58,7 +69,7 @@ bool isTouching(const btPersistentManifold& i_Manifold)
 
 struct Space3D::Bullet {
     PairFilter Filter;
-    btDefaultCollisionConfiguration Configuration;
+    btDefaultCollisionConfiguration Configuration{pools()};
     btCollisionDispatcher Dispatcher{&Configuration};
     btDbvtBroadphase Broadphase;
     btSequentialImpulseConstraintSolver Solver;
