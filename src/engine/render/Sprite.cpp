@@ -48,7 +48,7 @@ SpritePtr Sprite::Load(std::string_view i_Name)
         const Svg svg("sprites/" + std::string(i_Name) + ".svg");
         return std::make_shared<Sprite>(
             std::string(i_Name), svg.Size(), svg.Border(), [svg, isPattern = i_Name.starts_with(k_PatternFolder)] {
-                return isPattern ? TextureRegion{std::make_shared<Texture>(svg.Rasterise(), Texture::eKind::Pattern)}
+                return isPattern ? TextureRegion{Texture::WrittenOnce(svg.Rasterise(), Texture::eKind::Pattern)}
                                  : Atlas::Shared().Add(svg.Rasterise());
             });
     });

@@ -41,6 +41,13 @@ Texture::Texture(int i_Width, int i_Height, eKind i_Kind) : m_Width(i_Width), m_
     Require(i_Width > 0 && i_Height > 0, "Give a texture at least one pixel");
 }
 
+std::shared_ptr<Texture> Texture::WrittenOnce(const Bitmap& i_Pixels, eKind i_Kind)
+{
+    auto texture = std::make_shared<Texture>(i_Pixels.Width, i_Pixels.Height, i_Kind);
+    texture->Write(i_Pixels, 0, 0);
+    return texture;
+}
+
 void Texture::SetPixels(Bitmap i_Pixels)
 {
     Require(i_Pixels.Width > 0 && i_Pixels.Height > 0, "Give a texture at least one pixel");

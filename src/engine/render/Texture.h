@@ -57,6 +57,8 @@ public:
     /// A texture that is only ever written in parts and keeps no pixels: each written part waits in main memory only
     /// until the graphics device takes it, and what was never written is undefined.
     Texture(int i_Width, int i_Height, eKind i_Kind);
+    /// A texture of the whole image that keeps no pixels, for one that never changes.
+    static std::shared_ptr<Texture> WrittenOnce(const Bitmap& i_Pixels, eKind i_Kind = eKind::Picture);
 
     int Width() const { return m_Width; }
     int Height() const { return m_Height; }

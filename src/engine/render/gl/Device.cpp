@@ -11,6 +11,8 @@ namespace {
 constexpr GLsizei c_SAMPLES = 4;
 constexpr int c_TRIANGLES_A_FLUSH = 8000;
 constexpr int c_STRIP_ROWS = 128;
+/// Rows of zeros sent at a time to clear a texture: few, since nothing reads them afterwards.
+constexpr int c_CLEARED_ROWS = 16;
 static_assert(c_STRIP_ROWS % (1 << (Atlas::c_LEVELS - 1)) == 0, "a strip must start on a whole pixel of every level");
 constexpr const char* k_Preamble = "#version 300 es\nprecision highp float;\n";
 
@@ -100,11 +102,11 @@ void upload(const Texture& i_Texture, const Bitmap& i_Source, const Texture::Are
 /// Makes every level of the bound texture transparent, in strips.
 void clear(const Texture& i_Texture)
 {
-    const std::vector<Pixel> zeros(static_cast<std::size_t>(i_Texture.Width()) * c_STRIP_ROWS);
+    const std::vector<Pixel> zeros(static_cast<std::size_t>(i_Texture.Width()) * c_CLEARED_ROWS);
     for (int level = 0; level < levelsOf(i_Texture); ++level) {
         const int width = std::max(i_Texture.Width() >> level, 1), height = std::max(i_Texture.Height() >> level, 1);
-        for (int bottom = 0; bottom < height; bottom += c_STRIP_ROWS)
-            glTexSubImage2D(GL_TEXTURE_2D, level, 0, bottom, width, std::min(c_STRIP_ROWS, height - bottom), GL_RGBA,
+        for (int bottom = 0; bottom < height; bottom += c_CLEARED_ROWS)
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, bottom, width, std::min(c_CLEARED_ROWS, height - bottom), GL_RGBA,
                             GL_UNSIGNED_BYTE, zeros.data());
     }
 }
