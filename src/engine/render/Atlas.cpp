@@ -39,29 +39,53 @@ Atlas& Atlas::Shared()
 TextureRegion Atlas::Add(const Bitmap& i_Image)
 {
     if (std::max(i_Image.Width, i_Image.Height) > c_LARGEST_PACKED)
-        return {std::make_shared<Texture>(i_Image)};
+        return {Texture::WrittenOnce(i_Image)};
 
     const Bitmap cell = withGutter(i_Image);
-    Shelf& shelf = shelfFor(cell.Width, cell.Height);
-    shelf.Page->Write(cell, shelf.Used, shelf.Top);
+    std::optional<Vec2Int> corner;
+    auto page = m_Pages.begin();
+    while (page != m_Pages.end() && !(corner = page->Take({cell.Width, cell.Height})))
+        ++page;
+    if (!corner) {
+        page = m_Pages.insert(m_Pages.end(),
+                              {std::make_shared<Texture>(c_PAGE_SIZE, c_PAGE_SIZE, Texture::eKind::Atlas), {Span{}}});
+        corner = page->Take({cell.Width, cell.Height});
+    }
+    page->Image->Write(cell, corner->x, corner->y);
     const Vec2 size(i_Image.Width, i_Image.Height);
-    const Vec2 corner(shelf.Used + c_GUTTER, c_PAGE_SIZE - shelf.Top - c_GUTTER - i_Image.Height);
-    shelf.Used += cell.Width;
-    return {shelf.Page, corner / float{c_PAGE_SIZE}, (corner + size) / float{c_PAGE_SIZE}};
+    const Vec2 lowerLeft(corner->x + c_GUTTER, c_PAGE_SIZE - corner->y - c_GUTTER - i_Image.Height);
+    return {page->Image, lowerLeft / float{c_PAGE_SIZE}, (lowerLeft + size) / float{c_PAGE_SIZE}};
 }
 
-Atlas::Shelf& Atlas::shelfFor(int i_Width, int i_Height)
+std::optional<Vec2Int> Atlas::Page::Take(Vec2Int i_Size)
 {
-    for (Shelf& shelf : m_Shelves) {
-        const bool isSnug = shelf.Height >= i_Height && shelf.Height <= i_Height * 3 / 2 + c_GRID;
-        if (isSnug && shelf.Used + i_Width <= c_PAGE_SIZE)
-            return shelf;
+    std::optional<Vec2Int> best;
+    std::size_t bestSpan = 0;
+    for (std::size_t first = 0; first < Skyline.size() && Skyline[first].X + i_Size.x <= c_PAGE_SIZE; ++first) {
+        int top = 0;
+        for (std::size_t span = first; span < Skyline.size() && Skyline[span].X < Skyline[first].X + i_Size.x; ++span)
+            top = std::max(top, Skyline[span].Bottom);
+        if (top + i_Size.y <= c_PAGE_SIZE && (!best || top < best->y)) {
+            best = Vec2Int(Skyline[first].X, top);
+            bestSpan = first;
+        }
     }
-    const int top = m_Shelves.empty() ? c_PAGE_SIZE : m_Shelves.back().Top + m_Shelves.back().Height;
-    if (top + i_Height <= c_PAGE_SIZE)
-        return m_Shelves.emplace_back(Shelf{m_Shelves.back().Page, top, i_Height});
-    return m_Shelves.emplace_back(
-        Shelf{std::make_shared<Texture>(c_PAGE_SIZE, c_PAGE_SIZE, Texture::eKind::Atlas), 0, i_Height});
+    if (best)
+        raise(bestSpan, best->x + i_Size.x, best->y + i_Size.y);
+    return best;
+}
+
+/// Fills the columns from the start of a span to `i_Right` down to `i_Bottom`.
+void Atlas::Page::raise(std::size_t i_First, int i_Right, int i_Bottom)
+{
+    auto end = std::find_if(Skyline.begin() + static_cast<std::ptrdiff_t>(i_First), Skyline.end(),
+                            [&](const Span& i_Span) { return i_Span.X >= i_Right; });
+    // The span under the right edge carries on beyond it.
+    if (i_Right < c_PAGE_SIZE && (end == Skyline.end() || end->X > i_Right))
+        end = Skyline.insert(end, {i_Right, std::prev(end)->Bottom});
+    const auto first = Skyline.begin() + static_cast<std::ptrdiff_t>(i_First);
+    first->Bottom = i_Bottom;
+    Skyline.erase(first + 1, end);
 }
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include "engine/base/Math.h"
 #include "engine/render/Texture.h"
 
+#include <optional>
+
 namespace engine {
 
 /// Where an image lies in a texture.
@@ -29,16 +31,25 @@ public:
     TextureRegion Add(const Bitmap& i_Image);
 
 private:
-    struct Shelf {
-        TexturePtr Page;
-        int Top = 0;
-        int Height = 0;
-        int Used = 0;
+    /// The columns of a page from `X` to the next span's, filled down to the row `Bottom`.
+    struct Span {
+        int X = 0;
+        int Bottom = 0;
     };
 
-    Shelf& shelfFor(int i_Width, int i_Height);
+    /// The cells of a page lie on its skyline, each as high up as it goes, then as far left.
+    struct Page {
+        TexturePtr Image;
+        std::vector<Span> Skyline;
 
-    std::vector<Shelf> m_Shelves;
+        /// The upper left corner of a free cell of that size, now taken; nothing when there is no room.
+        std::optional<Vec2Int> Take(Vec2Int i_Size);
+
+    private:
+        void raise(std::size_t i_First, int i_Right, int i_Bottom);
+    };
+
+    std::vector<Page> m_Pages;
 };
 
 }  // namespace engine
