@@ -52,8 +52,10 @@ private:
         clear(i_Camera.BackgroundColor().WithAlpha(0), GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         m_Meshes.Draw(view);
         m_Flats.Draw(m_Queue.Gather(&i_Camera, view), view);
-        if (hasMeshes)
+        if (hasMeshes) {
+            m_Meshes.DrawLateShadows();
             m_Multisampled.ResolveInto(m_Scene);
+        }
 
         m_Bloom.Gather(m_Scene.Image(), Screen::Size());
         bindOutput();
@@ -68,6 +70,8 @@ private:
         glClear(GL_DEPTH_BUFFER_BIT);
         m_Meshes.Draw(view);
         m_Flats.Draw(m_Queue.Gather(&i_Camera, view), view);
+        m_Meshes.DrawLateShadows();
+        bindOutput();
     }
 
     void bindOutput()

@@ -99,6 +99,7 @@ TEST_F(GraphicsTest, ShadowsFollowTheirCastersAsTheyComeMoveAndGo)
     EXPECT_LT(PixelAt(beside).R, lit * 0.75);
     EXPECT_NEAR(PixelAt(c_ZERO).R, lit, 2) << "its top is not in its own shadow";
     pillar->SetLocalPosition(elsewhere);
+    EXPECT_LT(PixelAt(beside).R, lit * 0.75) << "a caster that moved is redrawn after the frame's meshes";
     EXPECT_EQ(PixelAt(beside).R, lit);
     EXPECT_LT(PixelAt(beside + elsewhere).R, lit * 0.75);
     pillar->SetActive(false);

@@ -17,6 +17,9 @@ public:
     bool Prepare(const Camera& i_Camera, const View& i_View);
     /// Draws what was found: the opaque, then the blended from far to near.
     void Draw(const View& i_View);
+    /// Once the meshes are queued, redraws the shadows of casters that moved, for the next frame. May change the
+    /// target.
+    void DrawLateShadows() { m_Shadows.DrawLate(); }
 
 private:
     void add(const MeshRenderer& i_Renderer, const View& i_View);

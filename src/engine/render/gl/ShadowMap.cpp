@@ -41,26 +41,39 @@ void ShadowMap::Update(const View& i_View)
 {
     const Vec2 slant = Lighting::Current().ShadowSlant();
     const bool hasLightTurned = std::exchange(m_Slant, slant) != slant;
-    const Bounds changed = findChanges(i_View);
-    if (hasLightTurned || m_Area.IsEmpty() || !m_Area.Contains(changed)) {
+    const Changes changes = findChanges(i_View);
+    Bounds all = changes.CameOrWent;
+    all.Add(changes.Moved);
+    all.Add(m_Late);
+    if (hasLightTurned || m_Area.IsEmpty() || !m_Area.Contains(all)) {
         fitArea();
         redraw(m_Area);
-    } else if (!changed.IsEmpty()) {
-        redraw(changed);
+        m_Late = {};
+    } else if (!changes.CameOrWent.IsEmpty()) {
+        redraw(all);
+        m_Late = {};
+    } else {
+        m_Late = changes.Moved;
     }
+}
+
+void ShadowMap::DrawLate()
+{
+    if (!m_Late.IsEmpty())
+        redraw(std::exchange(m_Late, {}));
 }
 
 /// Casters that came or went count at once. Of those that moved, only the one that has strayed furthest does: each
 /// redrawn patch costs, and the others' turn comes in the next frames.
-Bounds ShadowMap::findChanges(const View& i_View)
+ShadowMap::Changes ShadowMap::findChanges(const View& i_View)
 {
-    Bounds changed;
-    const auto record = [&](Caster& o_Caster, const MeshRenderer& i_Renderer) {
-        changed.Add(footprint(o_Caster.Box));
+    Changes changes;
+    const auto record = [&](Caster& o_Caster, const MeshRenderer& i_Renderer, Bounds& o_Changed) {
+        o_Changed.Add(footprint(o_Caster.Box));
         const Mat4 toWorld = i_Renderer.Owner()->DrawMatrix();
         o_Caster = {i_Renderer.SharedMesh(), toWorld, i_Renderer.SharedMesh()->LocalBounds().Transformed(toWorld),
                     true};
-        changed.Add(footprint(o_Caster.Box));
+        o_Changed.Add(footprint(o_Caster.Box));
     };
     const MeshRenderer* furthest = nullptr;
     float furthestDrift = c_LEAST_DRIFT;
@@ -75,20 +88,20 @@ Bounds ShadowMap::findChanges(const View& i_View)
         caster.IsPresent = true;
         const float moved = caster.Shape == mesh ? drift(caster.Box, box) : 0;
         if (caster.Shape != mesh) {
-            record(caster, *renderer);
+            record(caster, *renderer, changes.CameOrWent);
         } else if (moved > furthestDrift && (i_View.Sees(footprint(box)) || i_View.Sees(footprint(caster.Box)))) {
             furthest = renderer;
             furthestDrift = moved;
         }
     }
     if (furthest)
-        record(m_Casters[furthest], *furthest);
+        record(m_Casters[furthest], *furthest, changes.Moved);
     for (auto& [renderer, caster] : m_Casters) {
         if (!std::exchange(caster.IsPresent, false))
-            changed.Add(footprint(std::exchange(caster, {}).Box));
+            changes.CameOrWent.Add(footprint(std::exchange(caster, {}).Box));
     }
     std::erase_if(m_Casters, [](const auto& i_Entry) { return !i_Entry.second.Shape; });
-    return changed;
+    return changes;
 }
 
 /// The ground that a box can darken.

@@ -18,8 +18,12 @@ public:
 
     ShadowMap(Device& i_Device, MeshStream& i_Stream);
 
-    /// May change the target.
+    /// Redraws at once what this frame cannot do without: all of it when the light turned or a caster left the area,
+    /// and every change when a caster came or went. A caster that only moved waits for DrawLate. May change the target.
     void Update(const View& i_View);
+    /// Redraws where casters moved, once the frame's meshes are queued: their shadows come a frame late, and the
+    /// rasteriser need not finish the map before it starts on them. May change the target.
+    void DrawLate();
     GLuint Image() const { return m_Blurred.Image(); }
     /// From the world to the map's texture coordinates.
     Mat4 WorldToMap() const { return projection(m_Slant); }
@@ -33,7 +37,12 @@ private:
         bool IsPresent = false;
     };
 
-    Bounds findChanges(const View& i_View);
+    struct Changes {
+        Bounds CameOrWent;
+        Bounds Moved;
+    };
+
+    Changes findChanges(const View& i_View);
     Bounds footprint(const Bounds& i_Box) const;
     Mat4 projection(Vec2 i_Slant) const;
     void fitArea();
@@ -48,6 +57,7 @@ private:
     Target m_HalfBlurred;
     Target m_Blurred;
     Bounds m_Area;
+    Bounds m_Late;
     Vec2 m_Slant;
     std::unordered_map<const MeshRenderer*, Caster> m_Casters;
     std::vector<MeshItem> m_Items;
