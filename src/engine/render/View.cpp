@@ -8,6 +8,11 @@ View::View(const Mat4& i_Pose, const Mat4& i_Projection, Vec2 i_Pixels)
     : m_Pose(i_Pose), m_WorldToClip(i_Projection * glm::inverse(i_Pose)), m_Pixels(i_Pixels),
       m_PixelSizeAtUnitW(2 / (i_Projection[1][1] * i_Pixels.y))
 {
+    // The clip space's depth axis, taken back into the world, runs through the eye, or away from it if the projection
+    // is parallel.
+    const Vec4 depthAxis = glm::inverse(m_WorldToClip)[2];
+    const bool isParallel = i_Projection[3][3] != 0;
+    m_Viewpoint = isParallel ? Vec4(-Normalized(Vec3(depthAxis)), 0) : depthAxis / depthAxis.w;
     const Mat4 rows = glm::transpose(m_WorldToClip);
     m_Planes = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
                 rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};

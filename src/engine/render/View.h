@@ -20,6 +20,9 @@ public:
     Vec3 Up() const { return m_Pose[1]; }
     Vec3 Forward() const { return m_Pose[2]; }
     Vec3 Eye() const { return m_Pose[3]; }
+    /// Where the projection looks from: the eye with w = 1, or for a parallel projection the direction towards it with
+    /// w = 0.
+    Vec4 Viewpoint() const { return m_Viewpoint; }
 
     /// How far in front of the eye a point lies.
     float Depth(Vec3 i_Point) const { return glm::dot(i_Point - Eye(), Forward()); }
@@ -32,6 +35,7 @@ private:
     Mat4 m_Pose;
     Mat4 m_WorldToClip;
     Vec2 m_Pixels;
+    Vec4 m_Viewpoint;
     float m_PixelSizeAtUnitW;
     std::array<Vec4, 6> m_Planes;
 };

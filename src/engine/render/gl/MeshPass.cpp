@@ -67,7 +67,7 @@ void MeshPass::Draw(const View& i_View)
             return i_Item.Surface != first->Surface || i_Item.IsSmall != first->IsSmall;
         });
         use(*first->Surface, first->IsSmall);
-        m_Stream.Draw({first, end});
+        m_Stream.Draw({first, end}, &i_View);
         first = end;
     }
     glDepthMask(GL_TRUE);

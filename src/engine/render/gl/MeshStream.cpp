@@ -14,11 +14,20 @@ bool isMirrored(const MeshItem& i_Item)
     return glm::determinant(glm::mat3(i_Item.ToWorld)) < 0;
 }
 
+/// In this left-handed world, the cross product of a triangle that runs clockwise seen from outside points out, towards
+/// an eye that sees its front. Triangles within a small angle of edge-on are kept, and left to the device.
+bool facesAway(Vec3 i_A, Vec3 i_B, Vec3 i_C, Vec4 i_Eye)
+{
+    constexpr float c_EDGE_ON = 0.01f;
+    const Vec3 normal = glm::cross(i_B - i_A, i_C - i_A), toEye = Vec3(i_Eye) - i_A * i_Eye.w;
+    return glm::dot(normal, toEye) < -c_EDGE_ON * glm::length(normal) * glm::length(toEye);
+}
+
 }  // namespace
 
 MeshStream::MeshStream(Device& i_Device) : m_Device(i_Device), m_Merged(makeTriangles()) {}
 
-void MeshStream::Draw(std::span<const MeshItem> i_Items)
+void MeshStream::Draw(std::span<const MeshItem> i_Items, const View* i_CullFrom)
 {
     for (auto first = i_Items.begin(); first != i_Items.end();) {
         const MeshSection& section = *first->Section;
@@ -37,7 +46,7 @@ void MeshStream::Draw(std::span<const MeshItem> i_Items)
         }
         first = end;
     }
-    const std::size_t indexCount = mergeAll();
+    const std::size_t indexCount = mergeAll(i_CullFrom);
     m_Merging.clear();
     if (indexCount == 0)
         return;
@@ -90,7 +99,7 @@ void MeshStream::drawInstances(std::size_t i_IndexCount)
 }
 
 /// The merged items are moved into the world straight in the device's buffers, which hold the only copy.
-std::size_t MeshStream::mergeAll()
+std::size_t MeshStream::mergeAll(const View* i_CullFrom)
 {
     std::size_t vertexCount = 0, indexCount = 0;
     for (const MeshItem* item : m_Merging) {
@@ -111,14 +120,15 @@ std::size_t MeshStream::mergeAll()
     auto* indices =
         static_cast<std::uint32_t*>(map(GL_ELEMENT_ARRAY_BUFFER, m_Merged.Indices, indexCount * sizeof(std::uint32_t)));
     std::uint32_t first = 0;
+    std::uint32_t* const firstIndex = indices;
     for (const MeshItem* item : m_Merging) {
         vertices = merge(*item, vertices);
-        indices = mergeIndices(*item, first, indices);
+        indices = mergeIndices(*item, first, i_CullFrom, indices);
         first += static_cast<std::uint32_t>(item->Section->Vertices.size());
     }
     glUnmapBuffer(GL_ARRAY_BUFFER);
     glUnmapBuffer(GL_ELEMENT_ARRAY_BUFFER);
-    return indexCount;
+    return static_cast<std::size_t>(indices - firstIndex);
 }
 
 MeshVertex* MeshStream::merge(const MeshItem& i_Item, MeshVertex* o_Vertices)
@@ -131,13 +141,24 @@ MeshVertex* MeshStream::merge(const MeshItem& i_Item, MeshVertex* o_Vertices)
     return o_Vertices;
 }
 
-std::uint32_t* MeshStream::mergeIndices(const MeshItem& i_Item, std::uint32_t i_First, std::uint32_t* o_Indices)
+/// A mirrored item's triangles turn the other way, so that they still run clockwise in the world. Culling is done in
+/// the item's own space, where a triangle faces the eye as it does in the world, turned or not.
+std::uint32_t* MeshStream::mergeIndices(const MeshItem& i_Item, std::uint32_t i_First, const View* i_CullFrom,
+                                        std::uint32_t* o_Indices)
 {
     const auto& indices = i_Item.Section->Indices;
-    const auto moved = [i_First](std::uint32_t i_Index) { return i_First + i_Index; };
-    if (isMirrored(i_Item))
-        return std::transform(indices.rbegin(), indices.rend(), o_Indices, moved);
-    return std::transform(indices.begin(), indices.end(), o_Indices, moved);
+    const auto& vertices = i_Item.Section->Vertices;
+    const Vec4 eye = i_CullFrom ? glm::inverse(i_Item.ToWorld) * i_CullFrom->Viewpoint() : Vec4(0);
+    const bool isTurned = isMirrored(i_Item);
+    for (std::size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
+        const std::uint32_t a = indices[corner], b = indices[corner + 1], c = indices[corner + 2];
+        if (i_CullFrom && facesAway(vertices[a].Position, vertices[b].Position, vertices[c].Position, eye))
+            continue;
+        *o_Indices++ = i_First + (isTurned ? c : a);
+        *o_Indices++ = i_First + b;
+        *o_Indices++ = i_First + (isTurned ? a : c);
+    }
+    return o_Indices;
 }
 
 }  // namespace engine::gl

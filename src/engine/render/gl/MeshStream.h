@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Mesh.h"
+#include "engine/render/View.h"
 #include "engine/render/gl/Device.h"
 
 namespace engine::gl {
@@ -22,8 +23,9 @@ class MeshStream {
 public:
     explicit MeshStream(Device& i_Device);
 
-    /// Items of the same section should be neighbours.
-    void Draw(std::span<const MeshItem> i_Items);
+    /// Items of the same section should be neighbours. With a view, the merged triangles that face away from it are
+    /// left out here, since the device would only cull them after the cost of setting them up.
+    void Draw(std::span<const MeshItem> i_Items, const View* i_CullFrom = nullptr);
     /// Frees the copies of meshes that are gone.
     void Sweep();
 
@@ -42,9 +44,10 @@ private:
     Triangles makeTriangles() const;
     void bind(const MeshItem& i_Item);
     void drawInstances(std::size_t i_IndexCount);
-    std::size_t mergeAll();
+    std::size_t mergeAll(const View* i_CullFrom);
     static MeshVertex* merge(const MeshItem& i_Item, MeshVertex* o_Vertices);
-    static std::uint32_t* mergeIndices(const MeshItem& i_Item, std::uint32_t i_First, std::uint32_t* o_Indices);
+    static std::uint32_t* mergeIndices(const MeshItem& i_Item, std::uint32_t i_First, const View* i_CullFrom,
+                                       std::uint32_t* o_Indices);
 
     Device& m_Device;
     Buffer m_InstanceBuffer;
