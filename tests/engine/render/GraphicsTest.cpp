@@ -128,9 +128,12 @@ TEST_F(GraphicsTest, CopiesShareADrawCallAndWhatIsOutOfViewCostsNothing)
         m_Graphics.DrawOffscreen();
         return m_Graphics.LastFrame();
     };
-    const Graphics::Stats one = statsAfterAdding(1, c_ZERO), many = statsAfterAdding(200, c_ONE);
-    EXPECT_EQ(many.DrawCalls, one.DrawCalls);
-    EXPECT_EQ(many.Triangles, one.Triangles + 200 * 44);
+    const Graphics::Stats none = statsAfterAdding(0, c_ZERO), one = statsAfterAdding(1, c_ZERO);
+    EXPECT_GT(one.Triangles, none.Triangles);
+    EXPECT_LT(one.Triangles, none.Triangles + 44) << "a lone box is merged, and its far side left out";
+    const Graphics::Stats few = statsAfterAdding(99, c_ZERO), many = statsAfterAdding(200, c_ONE);
+    EXPECT_EQ(many.DrawCalls, few.DrawCalls);
+    EXPECT_EQ(many.Triangles, few.Triangles + 200 * 44);
     EXPECT_EQ(statsAfterAdding(50, {7, 0, 0}).Triangles, many.Triangles);
 }
 
