@@ -170,14 +170,17 @@ void main() {
     gl_Position = vec4(vUv * 2.0 - 1.0, 0.0, 1.0);
 })";
 
+/// `uFromTarget` takes the target's coordinates to the source's: a scale, then an offset.
 inline constexpr const char* c_SHADOW_BLUR_FRAGMENT = R"(
 uniform sampler2D uImage;
 uniform vec2 uShadowStep, uOcclusionStep;
+uniform vec4 uFromTarget;
 in vec2 vUv;
 out vec4 oColor;
 
 vec3 tap(float steps) {
-    return vec3(texture(uImage, vUv + uShadowStep * steps).rg, texture(uImage, vUv + uOcclusionStep * steps).b);
+    vec2 uv = vUv * uFromTarget.xy + uFromTarget.zw;
+    return vec3(texture(uImage, uv + uShadowStep * steps).rg, texture(uImage, uv + uOcclusionStep * steps).b);
 }
 
 void main() {

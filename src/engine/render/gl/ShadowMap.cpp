@@ -10,6 +10,7 @@ namespace engine::gl {
 namespace {
 
 constexpr int c_SIZE = 1024;
+constexpr int c_SCRATCH_SIZE = 256;
 constexpr float c_LOWEST_CASTER = 0.06f;
 constexpr float c_SHADOW_STEP = 0.045f;  // between the taps of the blurs, in metres
 constexpr float c_OCCLUSION_STEP = 0.13f;
@@ -133,58 +134,101 @@ void ShadowMap::fitArea()
         m_Area.Add(widened(ground, c_SPARE_GROUND));
 }
 
+/// The map is redrawn in tiles, each cast and blurred through two small scratch layers: only the blurred map is kept.
 void ShadowMap::redraw(const Bounds& i_Ground)
 {
+    const Vec2Int margin = blurMargin(), tile = Vec2Int(c_SCRATCH_SIZE) - 2 * margin;
+    const Vec2Int min = glm::max(Vec2Int(glm::floor(toPixels(i_Ground.Min))), Vec2Int(0));
+    const Vec2Int max = glm::min(Vec2Int(glm::ceil(toPixels(i_Ground.Max))), Vec2Int(c_SIZE));
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    for (int y = min.y; y < max.y; y += tile.y) {
+        for (int x = min.x; x < max.x; x += tile.x)
+            redrawTile({Vec2Int(x, y), glm::min(Vec2Int(x, y) + tile, max)}, margin);
+    }
+}
+
+/// Blurring a pixel reads this far into its neighbours, along each axis of the map.
+Vec2Int ShadowMap::blurMargin() const
+{
+    const Vec2 pixelsPerMetre = float{c_SIZE} / Vec2(m_Area.Size().x, m_Area.Size().z);
+    const Vec2 shadowStep = glm::max(c_SHADOW_STEP * pixelsPerMetre, Vec2(0.8f));
+    return Vec2Int(glm::ceil(3.0f * glm::max(shadowStep, c_OCCLUSION_STEP * pixelsPerMetre))) + 2;
+}
+
+void ShadowMap::redrawTile(const PixelBox& i_Tile, Vec2Int i_Margin)
+{
+    const PixelBox cast{i_Tile.Min - i_Margin, i_Tile.Max + i_Margin};
+    const PixelBox halfBlurred{i_Tile.Min - Vec2Int(0, i_Margin.y), i_Tile.Max + Vec2Int(0, i_Margin.y)};
+    castInto(m_Sharp, cast);
+
+    const auto blur = [&](const Target& i_Source, const PixelBox& i_From, Vec2Int i_To, Vec2Int i_Size, Vec2 i_Metre) {
+        Device::BindImage(0, i_Source.Image());
+        const Vec2 toSource = Vec2(i_Size) / float{c_SCRATCH_SIZE};
+        m_Blur.Set("uFromTarget", Vec4(toSource, Vec2(i_To - i_From.Min) / float{c_SCRATCH_SIZE}));
+        const Vec2 step = i_Metre * float{c_SIZE} / float{c_SCRATCH_SIZE};
+        m_Blur.Set("uShadowStep", step * std::max(c_SHADOW_STEP, 0.8f / c_SIZE / glm::length(i_Metre)));
+        m_Blur.Set("uOcclusionStep", step * c_OCCLUSION_STEP);
+        m_Device.Cover();
+    };
+    m_Blur.Use();
+    m_HalfBlurred.Bind(Vec2Int(c_SCRATCH_SIZE));
+    glViewport(0, 0, halfBlurred.Size().x, halfBlurred.Size().y);
+    blur(m_Sharp, cast, halfBlurred.Min, halfBlurred.Size(), {1 / m_Area.Size().x, 0});
+
+    m_Blurred.Bind(Vec2Int(c_SIZE));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(i_Tile.Min.x, i_Tile.Min.y, i_Tile.Size().x, i_Tile.Size().y);
+    blur(m_HalfBlurred, halfBlurred, Vec2Int(0), Vec2Int(c_SIZE), {0, 1 / m_Area.Size().z});
+    glDisable(GL_SCISSOR_TEST);
+}
+
+/// Casts the casters over a patch of the map into the bottom left of a scratch layer.
+void ShadowMap::castInto(Target& o_Scratch, const PixelBox& i_Patch)
+{
+    const Bounds ground{toGround(i_Patch.Min), toGround(i_Patch.Max)};
     m_Items.clear();
     for (const auto& [renderer, caster] : m_Casters) {
-        if (!footprint(caster.Box).Overlaps(i_Ground))
+        if (!footprint(caster.Box).Overlaps(ground))
             continue;
         for (const MeshSection& section : caster.Shape->AllSections()) {
             if (section.Surface->m_Blend == eBlend::Opaque &&
-                footprint(section.Box.Transformed(caster.ToWorld)).Overlaps(i_Ground))
+                footprint(section.Box.Transformed(caster.ToWorld)).Overlaps(ground))
                 m_Items.push_back({&caster.Shape, &section, nullptr, caster.ToWorld});
         }
     }
     std::ranges::sort(m_Items, {}, &MeshItem::Section);
 
-    m_Sharp.Bind(Vec2Int(c_SIZE));
-    glEnable(GL_SCISSOR_TEST);
-    scissor(i_Ground);
+    o_Scratch.Bind(Vec2Int(c_SCRATCH_SIZE));
+    glViewport(0, 0, i_Patch.Size().x, i_Patch.Size().y);
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendEquation(GL_MAX);
     m_Cast.Use();
     m_Cast.Set("uShadowHeight", c_HEIGHT);
+    // From the map's texture coordinates to those of the patch.
+    const Vec2 scale = float{c_SIZE} / Vec2(i_Patch.Size()), offset = -Vec2(i_Patch.Min) / Vec2(i_Patch.Size());
+    const Mat4 toPatch{Vec4(scale.x, 0, 0, 0), Vec4(0, scale.y, 0, 0), Vec4(0, 0, 1, 0), Vec4(offset, 0, 1)};
     for (const bool isSlanted : {true, false}) {
         glColorMask(isSlanted, isSlanted, !isSlanted, GL_FALSE);
-        m_Cast.Set("uWorldToShadow", projection(isSlanted ? m_Slant : Vec2(0)));
+        m_Cast.Set("uWorldToShadow", toPatch * projection(isSlanted ? m_Slant : Vec2(0)));
         m_Stream.Draw(m_Items);
     }
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glBlendEquation(GL_FUNC_ADD);
-
-    const auto blur = [&](const Target& i_Source, Target& i_Target, Vec2 i_Metre) {
-        i_Target.Bind(Vec2Int(c_SIZE));
-        Device::BindImage(0, i_Source.Image());
-        m_Blur.Set("uShadowStep", i_Metre * std::max(c_SHADOW_STEP, 0.8f / c_SIZE / glm::length(i_Metre)));
-        m_Blur.Set("uOcclusionStep", i_Metre * c_OCCLUSION_STEP);
-        m_Device.Cover();
-    };
-    m_Blur.Use();
-    blur(m_Sharp, m_HalfBlurred, {1 / m_Area.Size().x, 0});
-    blur(m_HalfBlurred, m_Blurred, {0, 1 / m_Area.Size().z});
-    glDisable(GL_SCISSOR_TEST);
 }
 
-void ShadowMap::scissor(const Bounds& i_Ground) const
+Vec2 ShadowMap::toPixels(Vec3 i_Ground) const
 {
-    const Mat4 toMap = projection({});
-    const Vec2Int min(glm::floor(Vec2(toMap * Vec4(i_Ground.Min, 1)) * float{c_SIZE}));
-    const Vec2Int max(glm::ceil(Vec2(toMap * Vec4(i_Ground.Max, 1)) * float{c_SIZE}));
-    glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
+    return Vec2(projection({}) * Vec4(i_Ground, 1)) * float{c_SIZE};
+}
+
+Vec3 ShadowMap::toGround(Vec2Int i_Pixel) const
+{
+    const Vec2 fraction = Vec2(i_Pixel) / float{c_SIZE};
+    return {m_Area.Min.x + fraction.x * m_Area.Size().x, 0, m_Area.Min.z + fraction.y * m_Area.Size().z};
 }
 
 }  // namespace engine::gl

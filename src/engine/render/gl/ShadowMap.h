@@ -46,15 +46,26 @@ private:
     Bounds footprint(const Bounds& i_Box) const;
     Mat4 projection(Vec2 i_Slant) const;
     void fitArea();
+    /// Pixels of the map, from Min up to Max.
+    struct PixelBox {
+        Vec2Int Min;
+        Vec2Int Max;
+        Vec2Int Size() const { return Max - Min; }
+    };
+
     void redraw(const Bounds& i_Ground);
-    void scissor(const Bounds& i_Ground) const;
+    Vec2Int blurMargin() const;
+    void redrawTile(const PixelBox& i_Tile, Vec2Int i_Margin);
+    void castInto(Target& o_Scratch, const PixelBox& i_Patch);
+    Vec2 toPixels(Vec3 i_Ground) const;
+    Vec3 toGround(Vec2Int i_Pixel) const;
 
     Device& m_Device;
     MeshStream& m_Stream;
     Program m_Cast;
     Program m_Blur;
-    Target m_Sharp;
-    Target m_HalfBlurred;
+    Target m_Sharp;        ///< Scratch: the casters over one tile.
+    Target m_HalfBlurred;  ///< Scratch: the same blurred across.
     Target m_Blurred;
     Bounds m_Area;
     Bounds m_Late;
