@@ -18,6 +18,8 @@ constexpr float c_BLUR_REACH = 4 * c_OCCLUSION_STEP;
 constexpr float c_SPARE_GROUND = 2;
 /// On less ground the blurs' taps would lie many texels apart, and show as bands.
 constexpr float c_LEAST_GROUND = 36;
+static_assert(3 * c_OCCLUSION_STEP * c_SIZE / c_LEAST_GROUND + 3 < c_SCRATCH_SIZE / 4,
+              "a tile's margins for the blurs must leave most of a scratch layer to the tile");
 /// A caster that moves less, such as a wobbling cabinet, keeps its shadow.
 constexpr float c_LEAST_DRIFT = 0.06f;
 
