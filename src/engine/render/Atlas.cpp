@@ -9,6 +9,10 @@ namespace {
 constexpr int c_GRID = 1 << (Atlas::c_LEVELS - 1);
 constexpr int c_GUTTER = c_GRID / 2;
 constexpr int c_LARGEST_PACKED = 640;
+/// A page holds only the rows down to its lowest cell, taking in this many more at a time: half of it, which is as much
+/// as the hall needs.
+constexpr int c_ROWS_AT_ONCE = 1024;
+static_assert(Atlas::c_PAGE_SIZE % c_ROWS_AT_ONCE == 0 && c_ROWS_AT_ONCE % c_GRID == 0);
 
 PerRun<Atlas> s_Shared;
 
@@ -47,10 +51,13 @@ TextureRegion Atlas::Add(const Bitmap& i_Image)
     while (page != m_Pages.end() && !(corner = page->Take({cell.Width, cell.Height})))
         ++page;
     if (!corner) {
-        page = m_Pages.insert(m_Pages.end(),
-                              {std::make_shared<Texture>(c_PAGE_SIZE, c_PAGE_SIZE, Texture::eKind::Atlas), {Span{}}});
+        const TexturePtr image = Texture::Growing(c_PAGE_SIZE, c_PAGE_SIZE, c_ROWS_AT_ONCE, Texture::eKind::Atlas);
+        page = m_Pages.insert(m_Pages.end(), {image, {Span{}}});
         corner = page->Take({cell.Width, cell.Height});
     }
+    const int rows = (corner->y + cell.Height + c_ROWS_AT_ONCE - 1) / c_ROWS_AT_ONCE * c_ROWS_AT_ONCE;
+    if (rows > page->Image->Height())
+        page->Image->GrowTo(rows);
     page->Image->Write(cell, corner->x, corner->y);
     const Vec2 size(i_Image.Width, i_Image.Height);
     const Vec2 lowerLeft(corner->x + c_GUTTER, c_PAGE_SIZE - corner->y - c_GUTTER - i_Image.Height);

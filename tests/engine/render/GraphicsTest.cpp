@@ -1,3 +1,4 @@
+#include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
@@ -84,6 +85,23 @@ TEST_F(GraphicsTest, ASlicedSpriteIsUprightAndKeepsItsBorderAlsoWhenItJoinsTheAt
     flag->SetSize({2, 8});
     EXPECT_EQ(PixelAt({0, 3.6f, 0}), c_RED);
     EXPECT_EQ(PixelAt({0, 2.8f, 0}), c_BLUE);
+}
+
+TEST_F(GraphicsTest, AnAtlasPageKeepsWhatItHeldWhenItGrows)
+{
+    Asset("sprites/flag.svg",
+          R"(<svg width="200" height="200"><rect width="200" height="200" fill="blue"/>
+        <rect width="200" height="80" fill="red"/></svg>)");
+    SpriteRenderer* flag = Square(c_WHITE, 0);
+    flag->SetSprite(Sprite::Load("flag"));
+    flag->SetSize({8, 8});
+    EXPECT_EQ(PixelAt({0, 3, 0}), c_RED);
+    const TexturePtr page = flag->GetSprite()->Region().Page;
+    const int rows = page->Height();
+    while (page->Height() == rows)
+        ASSERT_EQ(Atlas::Shared().Add(Bitmap(600, 600, Pixel{0, 255, 0, 255})).Page, page);
+    EXPECT_EQ(PixelAt({0, 3, 0}), c_RED);
+    EXPECT_EQ(PixelAt({0, -3, 0}), c_BLUE);
 }
 
 TEST_F(GraphicsTest, ShadowsFollowTheirCastersAsTheyComeMoveAndGo)
