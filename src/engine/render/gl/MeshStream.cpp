@@ -8,6 +8,7 @@ namespace {
 /// Up to this many vertices, moving them costs less than a draw call of their own.
 constexpr std::size_t c_MERGE_LIMIT = 1200;
 constexpr GLuint c_FIRST_INSTANCE_LOCATION = 5;
+constexpr std::uint32_t c_NOT_PLACED = ~0u;
 
 bool isMirrored(const MeshItem& i_Item)
 {
@@ -119,46 +120,44 @@ std::size_t MeshStream::mergeAll(const View* i_CullFrom)
         static_cast<MeshVertex*>(map(GL_ARRAY_BUFFER, m_Merged.Vertices, vertexCount * sizeof(MeshVertex)));
     auto* indices =
         static_cast<std::uint32_t*>(map(GL_ELEMENT_ARRAY_BUFFER, m_Merged.Indices, indexCount * sizeof(std::uint32_t)));
-    std::uint32_t first = 0;
-    std::uint32_t* const firstIndex = indices;
-    for (const MeshItem* item : m_Merging) {
-        vertices = merge(*item, vertices);
-        indices = mergeIndices(*item, first, i_CullFrom, indices);
-        first += static_cast<std::uint32_t>(item->Section->Vertices.size());
-    }
+    Output out{vertices, indices};
+    for (const MeshItem* item : m_Merging)
+        merge(*item, i_CullFrom, out);
     glUnmapBuffer(GL_ARRAY_BUFFER);
     glUnmapBuffer(GL_ELEMENT_ARRAY_BUFFER);
-    return static_cast<std::size_t>(indices - firstIndex);
+    return static_cast<std::size_t>(out.Indices - indices);
 }
 
-MeshVertex* MeshStream::merge(const MeshItem& i_Item, MeshVertex* o_Vertices)
-{
-    const glm::mat3 turn(i_Item.ToWorld);
-    const Vec3 origin(i_Item.ToWorld[3]);
-    for (const MeshVertex& vertex : i_Item.Section->Vertices)
-        *o_Vertices++ = {turn * vertex.Position + origin, turn * vertex.Normal, vertex.Uv, vertex.Tint * i_Item.Tint,
-                         vertex.Finish};
-    return o_Vertices;
-}
-
-/// A mirrored item's triangles turn the other way, so that they still run clockwise in the world. Culling is done in
-/// the item's own space, where a triangle faces the eye as it does in the world, turned or not.
-std::uint32_t* MeshStream::mergeIndices(const MeshItem& i_Item, std::uint32_t i_First, const View* i_CullFrom,
-                                        std::uint32_t* o_Indices)
+/// Moves the item's triangles into the world, each vertex once, and only those of triangles that are kept. A mirrored
+/// item's triangles turn the other way, so that they still run clockwise in the world. Culling is done in the item's
+/// own space, where a triangle faces the eye as it does in the world, turned or not.
+void MeshStream::merge(const MeshItem& i_Item, const View* i_CullFrom, Output& io_Out)
 {
     const auto& indices = i_Item.Section->Indices;
     const auto& vertices = i_Item.Section->Vertices;
     const Vec4 eye = i_CullFrom ? glm::inverse(i_Item.ToWorld) * i_CullFrom->Viewpoint() : Vec4(0);
+    const glm::mat3 turn(i_Item.ToWorld);
+    const Vec3 origin(i_Item.ToWorld[3]);
+    m_Placed.assign(vertices.size(), c_NOT_PLACED);
+    const auto place = [&](std::uint32_t i_Vertex) {
+        std::uint32_t& placed = m_Placed[i_Vertex];
+        if (placed == c_NOT_PLACED) {
+            placed = io_Out.VertexCount++;
+            const MeshVertex& vertex = vertices[i_Vertex];
+            *io_Out.Vertices++ = {turn * vertex.Position + origin, turn * vertex.Normal, vertex.Uv,
+                                  vertex.Tint * i_Item.Tint, vertex.Finish};
+        }
+        *io_Out.Indices++ = placed;
+    };
     const bool isTurned = isMirrored(i_Item);
     for (std::size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
         const std::uint32_t a = indices[corner], b = indices[corner + 1], c = indices[corner + 2];
         if (i_CullFrom && facesAway(vertices[a].Position, vertices[b].Position, vertices[c].Position, eye))
             continue;
-        *o_Indices++ = i_First + (isTurned ? c : a);
-        *o_Indices++ = i_First + b;
-        *o_Indices++ = i_First + (isTurned ? a : c);
+        place(isTurned ? c : a);
+        place(b);
+        place(isTurned ? a : c);
     }
-    return o_Indices;
 }
 
 }  // namespace engine::gl

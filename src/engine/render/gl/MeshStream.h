@@ -44,10 +44,15 @@ private:
     Triangles makeTriangles() const;
     void bind(const MeshItem& i_Item);
     void drawInstances(std::size_t i_IndexCount);
+    /// Where merged items go next, in the device's mapped buffers.
+    struct Output {
+        MeshVertex* Vertices;
+        std::uint32_t* Indices;
+        std::uint32_t VertexCount = 0;
+    };
+
     std::size_t mergeAll(const View* i_CullFrom);
-    static MeshVertex* merge(const MeshItem& i_Item, MeshVertex* o_Vertices);
-    static std::uint32_t* mergeIndices(const MeshItem& i_Item, std::uint32_t i_First, const View* i_CullFrom,
-                                       std::uint32_t* o_Indices);
+    void merge(const MeshItem& i_Item, const View* i_CullFrom, Output& io_Out);
 
     Device& m_Device;
     Buffer m_InstanceBuffer;
@@ -55,6 +60,7 @@ private:
     std::unordered_map<const MeshSection*, Mirror> m_Mirrors;
     std::vector<Instance> m_Instances;
     std::vector<const MeshItem*> m_Merging;
+    std::vector<std::uint32_t> m_Placed;  ///< Where each vertex of the item being merged went.
 };
 
 }  // namespace engine::gl
