@@ -53,12 +53,6 @@ void CurrencyItem::DisableHook()
         leaveFloor();
 }
 
-void CurrencyItem::PhysicsStepHook()
-{
-    if (m_IsFalling)
-        m_Body->AddForce(-c_UP * common().AdditionalGravityForce);
-}
-
 void CurrencyItem::SetValue(int i_ValueId)
 {
     m_MeshFilter->SetSharedMesh(m_Meshes.at(i_ValueId));
@@ -78,6 +72,7 @@ void CurrencyItem::launch()
     m_IsThrowOwed = false;
     m_IsFalling = true;
     m_Body->SetKinematic(false);
+    m_Body->m_SteadyForce = -c_UP * common().AdditionalGravityForce;
     CallLater("enableCollection", c_COLLECTABLE_AFTER, &CurrencyItem::enableCollection);
     CallLater("enableColliders", c_SOLID_AFTER, &CurrencyItem::enableColliders);
     CallLater("setKinematic", c_AT_REST_AFTER, &CurrencyItem::setKinematic);
@@ -115,6 +110,7 @@ void CurrencyItem::setKinematic()
 {
     m_IsFalling = false;
     m_Body->SetKinematic(true);
+    m_Body->m_SteadyForce = c_ZERO;
 }
 
 void CurrencyItem::leaveFloor()

@@ -42,7 +42,6 @@ private:
     void ValidateHook() override;
     void EnableHook() override;
     void DisableHook() override;
-    void PhysicsStepHook() override;
 
     void launch();
     void setColliders(bool i_AreEnabled);
