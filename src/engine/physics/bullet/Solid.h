@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/LayerTable.h"
 
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
@@ -61,6 +62,11 @@ public:
     void Teleport(const btTransform& i_Pose);
 
     bool CollidesWith(const Solid& i_Other) const;
+    /// Whether their colliders may trigger, as far as the solids know: a first look that spares reading the colliders.
+    bool MayTrigger(const Solid& i_Other) const
+    {
+        return (m_IsTrigger || i_Other.m_IsTrigger) && LayerTable::Meet(m_Layer, i_Other.m_Layer);
+    }
     bool Overlaps(const Solid& i_Other) const;
 
 private:
@@ -72,6 +78,7 @@ private:
     Collider* m_Collider = nullptr;
     eRole m_Role = eRole::Probe;
     int m_Layer = 0;
+    bool m_IsTrigger = false;
 };
 
 }  // namespace engine

@@ -29,7 +29,8 @@ struct OverlapSearch final : btBroadphaseAabbCallback {
     bool process(const btBroadphaseProxy* i_Proxy) override
     {
         const Solid& other = Solid::Of(*i_Proxy);
-        if (!other.IsBody() && Space::MayTrigger(*Own.Represented(), *other.Represented()) && Own.Overlaps(other))
+        if (!other.IsBody() && Own.MayTrigger(other) && Space::MayTrigger(*Own.Represented(), *other.Represented()) &&
+            Own.Overlaps(other))
             Into.AddOverlap(*Own.Represented(), *other.Represented());
         return true;
     }
