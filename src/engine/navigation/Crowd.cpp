@@ -6,7 +6,8 @@
 namespace engine {
 namespace {
 
-constexpr int c_MOST_AGENTS = 512;
+/// Several times as many as a full hall holds: Detour looks through every place in each step.
+constexpr int c_MOST_AGENTS = 128;
 constexpr float c_LARGEST_RADIUS = 0.6f;
 
 /// Detour's defaults look further ahead than a room needs, and sample three times as many velocities.

@@ -1,6 +1,5 @@
 #include "engine/physics/bullet/Solid.h"
 
-#include "engine/physics/LayerTable.h"
 #include "engine/scene/SceneObject.h"
 
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
@@ -27,6 +26,7 @@ void Solid::Represent(Collider* i_Collider, eRole i_Role)
     if (!i_Collider)
         return;
     m_Layer = i_Collider->Owner()->Layer();
+    m_IsTrigger = i_Collider->m_IsTrigger;
     // Bullet multiplies the two frictions, so roots give their geometric mean.
     setFriction(std::sqrt(i_Collider->m_Material.Friction));
     setRestitution(i_Collider->m_Material.Bounciness);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/LayerTable.h"
 
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
@@ -49,6 +51,7 @@ public:
     /// Only a ghost has no collider.
     void Represent(Collider* i_Collider, eRole i_Role);
     Collider* Represented() const { return m_Collider; }
+    bool IsTrigger() const { return m_IsTrigger; }
     bool IsBody() const { return m_Role >= eRole::Ghost; }
 
     bool HasShapeOf(const Volume& i_Volume) const
@@ -61,7 +64,15 @@ public:
     void Teleport(const btTransform& i_Pose);
 
     bool CollidesWith(const Solid& i_Other) const;
+    /// Whether their colliders may trigger, as far as the solids know: a first look that spares reading the colliders.
+    bool MayTrigger(const Solid& i_Other) const
+    {
+        return (m_IsTrigger || i_Other.m_IsTrigger) && LayerTable::Meet(m_Layer, i_Other.m_Layer);
+    }
     bool Overlaps(const Solid& i_Other) const;
+
+    /// Its place among the triggers, while it is parked and is one.
+    btDbvtNode* m_TriggerLeaf = nullptr;
 
 private:
     bool stops(const Solid& i_Body) const;
@@ -72,6 +83,7 @@ private:
     Collider* m_Collider = nullptr;
     eRole m_Role = eRole::Probe;
     int m_Layer = 0;
+    bool m_IsTrigger = false;
 };
 
 }  // namespace engine

@@ -23,15 +23,22 @@ struct PairFilter final : btOverlapFilterCallback {
     }
 };
 
-struct OverlapSearch final : btBroadphaseAabbCallback {
+struct OverlapSearch final : btBroadphaseAabbCallback, btDbvt::ICollide {
     OverlapSearch(Space& i_Space, const Solid& i_Solid) : Into(i_Space), Own(i_Solid) {}
 
     bool process(const btBroadphaseProxy* i_Proxy) override
     {
-        const Solid& other = Solid::Of(*i_Proxy);
-        if (!other.IsBody() && Space::MayTrigger(*Own.Represented(), *other.Represented()) && Own.Overlaps(other))
-            Into.AddOverlap(*Own.Represented(), *other.Represented());
+        consider(Solid::Of(*i_Proxy));
         return true;
+    }
+
+    void Process(const btDbvtNode* i_Leaf) override { consider(*static_cast<const Solid*>(i_Leaf->data)); }
+
+    void consider(const Solid& other)
+    {
+        if (!other.IsBody() && Own.MayTrigger(other) && Space::MayTrigger(*Own.Represented(), *other.Represented()) &&
+            Own.Overlaps(other))
+            Into.AddOverlap(*Own.Represented(), *other.Represented());
     }
 
     Space& Into;
@@ -72,6 +79,8 @@ struct Space3D::Bullet {
     btDefaultCollisionConfiguration Configuration{pools()};
     btCollisionDispatcher Dispatcher{&Configuration};
     btDbvtBroadphase Broadphase;
+    /// The parked triggers again, which is all that a collider that is none needs to look among.
+    btDbvt Triggers;
     btSequentialImpulseConstraintSolver Solver;
     btDiscreteDynamicsWorld World{&Dispatcher, &Broadphase, &Solver, &Configuration};
 };
@@ -107,6 +116,8 @@ void Space3D::Park(Solid& io_Solid)
     io_Solid.setBroadphaseHandle(m_Bullet->Broadphase.createProxy(
         min, max, io_Solid.getCollisionShape()->getShapeType(), static_cast<btCollisionObject*>(&io_Solid),
         btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter, &m_Bullet->Dispatcher));
+    if (io_Solid.IsTrigger())
+        io_Solid.m_TriggerLeaf = m_Bullet->Triggers.insert(btDbvtVolume::FromMM(min, max), &io_Solid);
 }
 
 void Space3D::Unpark(Solid& io_Solid)
@@ -115,11 +126,18 @@ void Space3D::Unpark(Solid& io_Solid)
         std::erase(m_Sweeping, &io_Solid);
     m_Bullet->Broadphase.destroyProxy(io_Solid.getBroadphaseHandle(), &m_Bullet->Dispatcher);
     io_Solid.setBroadphaseHandle(nullptr);
+    if (io_Solid.m_TriggerLeaf)
+        m_Bullet->Triggers.remove(std::exchange(io_Solid.m_TriggerLeaf, nullptr));
 }
 
 void Space3D::Moved(Solid& io_Solid)
 {
     m_Bullet->World.updateSingleAabb(&io_Solid);
+    if (io_Solid.m_TriggerLeaf) {
+        const btBroadphaseProxy& proxy = *io_Solid.getBroadphaseHandle();
+        btDbvtVolume bounds = btDbvtVolume::FromMM(proxy.m_aabbMin, proxy.m_aabbMax);
+        m_Bullet->Triggers.update(io_Solid.m_TriggerLeaf, bounds);
+    }
 }
 
 void Space3D::Sweep(Solid& io_Solid)
@@ -135,7 +153,11 @@ void Space3D::FindOverlaps(const Solid& i_Solid)
 {
     OverlapSearch search(*this, i_Solid);
     const btBroadphaseProxy& proxy = *i_Solid.getBroadphaseHandle();
-    m_Bullet->Broadphase.aabbTest(proxy.m_aabbMin, proxy.m_aabbMax, search);
+    if (i_Solid.IsTrigger())
+        m_Bullet->Broadphase.aabbTest(proxy.m_aabbMin, proxy.m_aabbMax, search);
+    else
+        m_Bullet->Triggers.collideTV(m_Bullet->Triggers.m_root, btDbvtVolume::FromMM(proxy.m_aabbMin, proxy.m_aabbMax),
+                                     search);
 }
 
 void Space3D::AddBody(Solid& io_Solid, btTypedConstraint* i_Joint)
