@@ -48,7 +48,6 @@ public:
     float m_Drag = 0;  ///< The rate, each second, at which velocity decays.
     float m_AngularDrag = 0.05f;
     float m_MaxAngularSpeed = 12;     ///< Radians a second.
-    Vec3 m_SteadyForce = c_ZERO;      ///< Newtons, added in every step in which the body is simulated.
     bool m_IsRotationFrozen = false;  ///< Only `SetRotation` turns it.
 
 private:

@@ -99,25 +99,6 @@ TEST_F(RigidbodyTest, ForcesCountByModeAndMassAndAreDroppedWhenItIsNotSimulated)
     EXPECT_EQ(crate->Owner()->Position(), Vec3(0, 5, 0));
 }
 
-TEST_F(RigidbodyTest, ASteadyForcePushesInEveryStepInWhichTheBodyIsSimulated)
-{
-    Rigidbody* crate = addCrate({0, 5, 0});
-    crate->m_Mass = 2;
-    crate->m_SteadyForce = Vec3(4, 0, 0) - Rigidbody::c_GRAVITY * crate->m_Mass;
-    Wait(1);
-    EXPECT_NEAR(crate->Velocity().x, 2, 0.05f);
-    EXPECT_NEAR(crate->Owner()->Position().y, 5, 0.01f);
-
-    crate->SetKinematic(true);
-    const Vec3 parked = crate->Owner()->Position();
-    Wait(1);
-    EXPECT_EQ(crate->Owner()->Position(), parked);
-
-    crate->SetKinematic(false);
-    Wait(0.5f);
-    EXPECT_NEAR(crate->Velocity().x, 1, 0.05f);
-}
-
 TEST_F(RigidbodyTest, FallsThroughTheFloorOnlyWithoutAColliderOrOnALayerApart)
 {
     LayerTable::SetMeet(0, 4, false);

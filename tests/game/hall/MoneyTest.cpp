@@ -1,4 +1,3 @@
-#include "engine/physics/Rigidbody.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/hall/HallTest.h"
@@ -44,29 +43,6 @@ TEST_F(MoneyTest, PickupsThrownAsTheHallHidesOrWhileItIsHiddenLandOnItsReturn)
     ASSERT_EQ(driver::PickupsOnFloor().size(), 2u);
     for (const CurrencyItem* pickup : driver::PickupsOnFloor())
         EXPECT_NEAR(pickup->Owner()->Position().y, 0.15f, 0.15f);
-}
-
-// So that a pile on the floor costs nothing, while it is still forming.
-TEST_F(MoneyTest, ThrownPickupsLeaveThePhysicsOnlyOnceTheyLieOnTheFloor)
-{
-    Open(0);
-    StandAside();
-    hall::PayCash(300, {0, 1.5f, 9});
-    Wait(0.5f);
-    const auto pickups = driver::PickupsOnFloor();
-    ASSERT_GE(pickups.size(), 5u);
-    std::map<const CurrencyItem*, Vec3> restingPlaces;
-    for (float waited = 0; waited < 2; waited += c_FRAME) {
-        Frames(1);
-        for (const CurrencyItem* pickup : pickups)
-            if (pickup->Owner()->Get<Rigidbody>()->IsKinematic())
-                restingPlaces.try_emplace(pickup, pickup->Owner()->Position());
-    }
-    ASSERT_EQ(restingPlaces.size(), pickups.size());
-    for (const auto& [pickup, place] : restingPlaces) {
-        EXPECT_LT(place.y, 0.5f);
-        EXPECT_EQ(pickup->Owner()->Position(), place);
-    }
 }
 
 TEST_F(MoneyTest, TheConverterTakesCouponsOnlyForWhatItHasThrown)

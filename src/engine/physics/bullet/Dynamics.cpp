@@ -62,8 +62,6 @@ void Dynamics::BeforeStep()
         rebuild();
     else if (wasMoved)
         takePose();
-    if (m_Body.m_SteadyForce != c_ZERO)
-        m_Body.AddForce(m_Body.m_SteadyForce);
     takeVelocities();
     if (m_Joint && m_Solid.isActive())
         pullSpring();

@@ -19,10 +19,6 @@ namespace {
 constexpr float c_SOLID_AFTER = 0.05f;
 constexpr float c_COLLECTABLE_AFTER = 0.5f;
 constexpr float c_AT_REST_AFTER = 3;
-/// Seconds between looks at whether a thrown item lies still: long enough that one at the top of its flight has fallen.
-constexpr float c_REST_CHECK = 0.2f;
-constexpr float c_RESTING_SPEED = 0.05f;  ///< In metres and in radians a second.
-constexpr float c_RESTING_DRIFT = 0.01f;  ///< Metres between two looks.
 constexpr float c_BLINK = 0.01f;
 
 const CommonData& common()
@@ -43,21 +39,24 @@ void CurrencyItem::ValidateHook()
 void CurrencyItem::EnableHook()
 {
     Owner()->SetLocalScale(c_ONE);
-    if (m_IsThrowOwed) {
+    if (m_IsThrowOwed)
         launch();
-    } else if (m_IsFalling) {
+    else if (m_IsFalling)
         CallLater("setKinematic", c_AT_REST_AFTER, &CurrencyItem::setKinematic);
-        watchForRest();
-    }
 }
 
 void CurrencyItem::DisableHook()
 {
     // Nothing falls while the hall is hidden, so the item would freeze in the air.
     CancelCall("setKinematic");
-    CancelCall("checkRest");
     if (!Owner()->IsActiveSelf())
         leaveFloor();
+}
+
+void CurrencyItem::PhysicsStepHook()
+{
+    if (m_IsFalling)
+        m_Body->AddForce(-c_UP * common().AdditionalGravityForce);
 }
 
 void CurrencyItem::SetValue(int i_ValueId)
@@ -79,11 +78,9 @@ void CurrencyItem::launch()
     m_IsThrowOwed = false;
     m_IsFalling = true;
     m_Body->SetKinematic(false);
-    m_Body->m_SteadyForce = -c_UP * common().AdditionalGravityForce;
     CallLater("enableCollection", c_COLLECTABLE_AFTER, &CurrencyItem::enableCollection);
     CallLater("enableColliders", c_SOLID_AFTER, &CurrencyItem::enableColliders);
     CallLater("setKinematic", c_AT_REST_AFTER, &CurrencyItem::setKinematic);
-    watchForRest();
 
     Random& random = Random::Game();
     const float pitch = random.Range(common().MinMaxThrowAngle);
@@ -114,32 +111,10 @@ void CurrencyItem::enableCollection()
     CallLater("enableColliders", c_BLINK, &CurrencyItem::enableColliders);
 }
 
-// An item that has come to rest early leaves the physics at once, rather than lying there as a body to the end.
-void CurrencyItem::watchForRest()
-{
-    m_LastLook = Owner()->Position();
-    CallRepeating("checkRest", c_REST_CHECK, c_REST_CHECK, {this, &CurrencyItem::checkRest});
-}
-
-void CurrencyItem::checkRest()
-{
-    const Vec3 position = Owner()->Position();
-    const bool isStill = glm::length(m_Body->Velocity()) < c_RESTING_SPEED &&
-                         glm::length(m_Body->AngularVelocity()) < c_RESTING_SPEED &&
-                         glm::distance(position, m_LastLook) < c_RESTING_DRIFT;
-    m_LastLook = position;
-    if (!isStill)
-        return;
-    CancelCall("checkRest");
-    CancelCall("setKinematic");
-    setKinematic();
-}
-
 void CurrencyItem::setKinematic()
 {
     m_IsFalling = false;
     m_Body->SetKinematic(true);
-    m_Body->m_SteadyForce = c_ZERO;
 }
 
 void CurrencyItem::leaveFloor()

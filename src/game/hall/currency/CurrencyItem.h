@@ -42,13 +42,12 @@ private:
     void ValidateHook() override;
     void EnableHook() override;
     void DisableHook() override;
+    void PhysicsStepHook() override;
 
     void launch();
     void setColliders(bool i_AreEnabled);
     void enableColliders() { setColliders(true); }
     void enableCollection();
-    void watchForRest();
-    void checkRest();
     void setKinematic();
 
     engine::Ref<engine::Rigidbody> m_Body;
@@ -58,7 +57,6 @@ private:
     bool m_IsCollectEnabled = false;
     bool m_IsThrowOwed = false;
     bool m_IsFalling = false;
-    engine::Vec3 m_LastLook;  ///< Where it lay when it was last checked for rest.
     engine::Tween m_JumpTween;
 };
 
