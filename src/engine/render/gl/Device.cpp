@@ -9,7 +9,7 @@ namespace engine::gl {
 namespace {
 
 constexpr GLsizei c_SAMPLES = 4;
-constexpr int c_TRIANGLES_A_FLUSH = 8000;
+constexpr int c_TRIANGLES_A_FLUSH = 3000;
 constexpr int c_STRIP_ROWS = 128;
 /// Rows of zeros sent at a time to clear a texture: few, since nothing reads them afterwards.
 constexpr int c_CLEARED_ROWS = 16;
