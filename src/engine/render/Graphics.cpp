@@ -65,19 +65,21 @@ private:
     void drawOver(const Camera& i_Camera)
     {
         const View view = i_Camera.CurrentView();
-        m_Meshes.Prepare(i_Camera, view);
-        bindOutput();
-        glClear(GL_DEPTH_BUFFER_BIT);
+        // Flat things write no depth, so over a cleared depth every test of theirs passes: they need none.
+        const bool hasMeshes = m_Meshes.Prepare(i_Camera, view);
+        bindOutput(hasMeshes);
+        if (hasMeshes)
+            glClear(GL_DEPTH_BUFFER_BIT);
         m_Meshes.Draw(view);
         m_Flats.Draw(m_Queue.Gather(&i_Camera, view), view);
         m_Meshes.DrawLateShadows();
         bindOutput();
     }
 
-    void bindOutput()
+    void bindOutput(bool i_NeedsDepth = false)
     {
         if (m_IsOffscreen)
-            return m_Offscreen.Bind(Screen::Size());
+            return m_Offscreen.Bind(Screen::Size(), i_NeedsDepth);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, Screen::Size().x, Screen::Size().y);
     }

@@ -151,22 +151,20 @@ void Program::Set(const char* i_Uniform, const Mat4& i_Value) const
     glUniformMatrix4fv(glGetUniformLocation(m_Name, i_Uniform), 1, GL_FALSE, &i_Value[0].x);
 }
 
-void Target::Bind(Vec2Int i_Size)
+void Target::Bind(Vec2Int i_Size, bool i_NeedsDepth)
 {
     glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
     glViewport(0, 0, i_Size.x, i_Size.y);
-    if (std::exchange(m_Size, i_Size) != i_Size)
+    const bool isNewSize = std::exchange(m_Size, i_Size) != i_Size;
+    const bool isDepthNew = i_NeedsDepth && !std::exchange(m_HasDepth, m_HasDepth || i_NeedsDepth);
+    if (isNewSize)
         allocate();
+    else if (isDepthNew)
+        attachDepth();
 }
 
 void Target::allocate()
 {
-    const auto attach = [&](GLuint i_Buffer, GLenum i_Format, GLenum i_Attachment) {
-        glBindRenderbuffer(GL_RENDERBUFFER, i_Buffer);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, m_Kind == eKind::Multisampled ? c_SAMPLES : 0, i_Format,
-                                         m_Size.x, m_Size.y);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, i_Attachment, GL_RENDERBUFFER, i_Buffer);
-    };
     if (m_Kind == eKind::Multisampled) {
         attach(m_Samples, GL_RGBA8, GL_COLOR_ATTACHMENT0);
     } else {
@@ -175,8 +173,21 @@ void Target::allocate()
         allocateTexture(m_Size, 1, GL_CLAMP_TO_EDGE);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_Image, 0);
     }
-    if (m_Kind != eKind::Image)
-        attach(m_Depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    if (m_Kind == eKind::Multisampled || m_HasDepth)
+        attachDepth();
+}
+
+void Target::attachDepth()
+{
+    attach(m_Depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+}
+
+void Target::attach(GLuint i_Buffer, GLenum i_Format, GLenum i_Attachment) const
+{
+    glBindRenderbuffer(GL_RENDERBUFFER, i_Buffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, m_Kind == eKind::Multisampled ? c_SAMPLES : 0, i_Format, m_Size.x,
+                                     m_Size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, i_Attachment, GL_RENDERBUFFER, i_Buffer);
 }
 
 void Target::ResolveInto(Target& i_Image) const

@@ -62,22 +62,25 @@ class Target {
 public:
     enum class eKind {
         Image,        ///< Colour alone, to be read as a texture.
-        Screen,       ///< The same with depth.
+        Screen,       ///< The same, with depth from the first time a pass needs it.
         Multisampled  ///< Colour and depth, to be resolved into an Image.
     };
 
     explicit Target(eKind i_Kind = eKind::Image) : m_Kind(i_Kind) {}
 
     /// Draws into it from now on. What it holds is lost if the size is a new one.
-    void Bind(Vec2Int i_Size);
+    void Bind(Vec2Int i_Size, bool i_NeedsDepth = false);
     void ResolveInto(Target& i_Image) const;
     GLuint Image() const { return m_Image; }
 
 private:
     void allocate();
+    void attachDepth();
+    void attach(GLuint i_Buffer, GLenum i_Format, GLenum i_Attachment) const;
 
     eKind m_Kind;
     Vec2Int m_Size{0};
+    bool m_HasDepth = false;
     Framebuffer m_Framebuffer;
     TextureName m_Image;
     Renderbuffer m_Samples;
