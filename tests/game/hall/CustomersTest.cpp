@@ -87,45 +87,6 @@ TEST_F(CustomersTest, TheCounterPadRestsAfterEachServedCustomerAndKeepsItsSize)
     EXPECT_EQ(Object("Counter/Pad").LocalScale(), c_ONE);
 }
 
-// Once it has all but turned to what it waits for, a customer moves no more, and nor does its collider or the one
-// behind.
-TEST_F(CustomersTest, OneWhoWaitsStandsStill)
-{
-    Open(c_UNLOCK_COUNT, c_AFTER_TUTORIAL);
-    StandOn("Counter/Pad");
-    Wait(40);
-    using Poses = std::map<const Customer*, std::pair<eCustomerState, Mat4>>;
-    const auto served = [] {
-        Poses poses;
-        for (const Customer* customer : customers())
-            if (customer->IsActiveState() || customer->IsQueueing())
-                poses[customer] = {customer->State(), customer->Owner()->WorldMatrix()};
-        return poses;
-    };
-    const auto isSettled = [](const Poses& i_Before, const Poses::value_type& i_Now, float i_Tolerance) {
-        const auto found = i_Before.find(i_Now.first);
-        if (found == i_Before.end() || found->second.first != i_Now.second.first)
-            return false;
-        for (int column = 0; column < 4; ++column)
-            if (glm::length(found->second.second[column] - i_Now.second.second[column]) > i_Tolerance)
-                return false;
-        return true;
-    };
-
-    const Poses first = served();
-    Wait(0.2f);
-    const Poses second = served();
-    Wait(0.2f);
-    int compared = 0;
-    for (const auto& customer : served()) {
-        if (isSettled(first, customer, 1e-3f) && isSettled(second, customer, 1e-3f)) {
-            EXPECT_TRUE(isSettled(second, customer, 0)) << static_cast<int>(customer.second.first);
-            ++compared;
-        }
-    }
-    EXPECT_GE(compared, 3);
-}
-
 TEST_F(CustomersTest, TheServeStepPointsAtACustomerWhoIsAlreadyWaiting)
 {
     Open(1, 2);

@@ -25,8 +25,6 @@ constexpr float c_AGENT_DELAY = 0.05f;
 constexpr float c_FOOD_MOVE_SECONDS = 0.4f;
 constexpr float c_EAT_PITCH = 1.2f;
 constexpr float c_EAT_VOLUME = 0.6f;
-/// Half the angle, in radians, by which a customer who waits may be off its facing: about a hundredth of a degree.
-constexpr float c_FACING_TOLERANCE = 1e-4f;
 
 /// The three states in which a customer has a place in one kind of line.
 struct Errand {
@@ -256,16 +254,7 @@ void Customer::PhysicsStepHook()
         StartMoving();
 
     if (const auto direction = facing())
-        turnTowards(LookRotation(*direction), data.Wait.RotateLerp);
-}
-
-// Stops short of the facing, which the blend would never quite reach: each step's rounding would move the customer
-// again, and with it the one behind.
-void Customer::turnTowards(const Quat& i_Facing, float i_Fraction)
-{
-    const Quat rotation = Owner()->Rotation();
-    if (std::min(glm::length(rotation - i_Facing), glm::length(rotation + i_Facing)) > c_FACING_TOLERANCE)
-        Owner()->SetRotation(Nlerp(rotation, i_Facing, Clamp01(i_Fraction)));
+        Owner()->SetRotation(Nlerp(Owner()->Rotation(), LookRotation(*direction), Clamp01(data.Wait.RotateLerp)));
 }
 
 void Customer::StartMoving()

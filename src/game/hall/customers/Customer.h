@@ -84,7 +84,6 @@ private:
     bool isOnItsWay() const;
     engine::Vec3 targetPosition() const;
     std::optional<engine::Vec3> facing() const;
-    void turnTowards(const engine::Quat& i_Facing, float i_Fraction);
     void strikePose();
 
     void joinQueue(CustomerQueue* i_Queue);
