@@ -83,14 +83,14 @@ void Window::open(const std::string& i_Title, Vec2Int i_Size, unsigned i_Flags)
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
     m_Window = SDL_CreateWindow(i_Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, i_Size.x, i_Size.y,
                                 SDL_WINDOW_OPENGL | i_Flags);
     m_Context = m_Window ? SDL_GL_CreateContext(m_Window) : nullptr;
     if (!m_Context)
-        fail("OpenGL ES 3 is not available");
+        fail("OpenGL ES 3.1 is not available");
 }
 
 Vec2Int Window::PixelSize() const

@@ -9,7 +9,7 @@ struct SDL_Window;
 
 namespace engine {
 
-/// A window with a current OpenGL ES 3 context. Construction throws StartError.
+/// A window with a current OpenGL ES 3.1 context. Construction throws StartError.
 class Window {
 public:
     /// On the user's display. Without a size it is a portrait that fits there.

@@ -52,14 +52,13 @@ private:
         clear(i_Camera.BackgroundColor().WithAlpha(0), GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         m_Meshes.Draw(view);
         m_Flats.Draw(m_Queue.Gather(&i_Camera, view), view);
-        if (hasMeshes) {
+        if (hasMeshes)
             m_Meshes.DrawLateShadows();
-            m_Multisampled.ResolveInto(m_Scene);
-        }
 
-        m_Bloom.Gather(m_Scene.Image(), Screen::Size());
+        const gl::Target& scene = hasMeshes ? m_Multisampled : m_Scene;
+        m_Bloom.Gather(scene, Screen::Size());
         bindOutput();
-        m_Bloom.Compose(m_Scene.Image(), i_Camera.m_Bloom, i_Camera.m_Vignette);
+        m_Bloom.Compose(scene, i_Camera.m_Bloom, i_Camera.m_Vignette);
     }
 
     void drawOver(const Camera& i_Camera)

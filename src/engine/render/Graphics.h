@@ -4,7 +4,7 @@
 
 namespace engine {
 
-/// Draws the scene. It needs an OpenGL ES 3.0 context to be current for all its life; the game runs the same without
+/// Draws the scene. It needs an OpenGL ES 3.1 context to be current for all its life; the game runs the same without
 /// one.
 class Graphics {
 public:

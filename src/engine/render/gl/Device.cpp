@@ -8,13 +8,12 @@
 namespace engine::gl {
 namespace {
 
-constexpr GLsizei c_SAMPLES = 4;
 constexpr int c_TRIANGLES_A_FLUSH = 3000;
 constexpr int c_STRIP_ROWS = 128;
 /// Rows of zeros sent at a time to clear a texture: few, since nothing reads them afterwards.
 constexpr int c_CLEARED_ROWS = 16;
 static_assert(c_STRIP_ROWS % (1 << (Atlas::c_LEVELS - 1)) == 0, "a strip must start on a whole pixel of every level");
-constexpr const char* k_Preamble = "#version 300 es\nprecision highp float;\n";
+constexpr const char* k_Preamble = "#version 310 es\nprecision highp float;\nprecision highp sampler2DMS;\n";
 
 void attachShader(GLuint i_Program, GLenum i_Stage, const char* i_Defines, const char* i_Source)
 {
@@ -30,7 +29,7 @@ void attachShader(GLuint i_Program, GLenum i_Stage, const char* i_Defines, const
     if (!isCompiled) {
         std::array<char, 1024> log{};
         glGetShaderInfoLog(shader, log.size(), nullptr, log.data());
-        throw std::runtime_error(std::string("A shader does not compile as OpenGL ES 3.0: ") + log.data());
+        throw std::runtime_error(std::string("A shader does not compile as OpenGL ES 3.1: ") + log.data());
     }
 }
 
@@ -165,10 +164,12 @@ void Target::Bind(Vec2Int i_Size, bool i_NeedsDepth)
 
 void Target::allocate()
 {
+    m_Image = {};
     if (m_Kind == eKind::Multisampled) {
-        attach(m_Samples, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+        glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, m_Image);
+        glTexStorage2DMultisample(GL_TEXTURE_2D_MULTISAMPLE, c_SAMPLES, GL_RGBA8, m_Size.x, m_Size.y, GL_TRUE);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D_MULTISAMPLE, m_Image, 0);
     } else {
-        m_Image = {};
         Device::BindImage(0, m_Image);
         allocateTexture(m_Size, 1, GL_CLAMP_TO_EDGE);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_Image, 0);
@@ -188,13 +189,6 @@ void Target::attach(GLuint i_Buffer, GLenum i_Format, GLenum i_Attachment) const
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, m_Kind == eKind::Multisampled ? c_SAMPLES : 0, i_Format, m_Size.x,
                                      m_Size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, i_Attachment, GL_RENDERBUFFER, i_Buffer);
-}
-
-void Target::ResolveInto(Target& i_Image) const
-{
-    i_Image.Bind(m_Size);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Framebuffer);
-    glBlitFramebuffer(0, 0, m_Size.x, m_Size.y, 0, 0, m_Size.x, m_Size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 Triangles::Triangles(GLsizei i_Stride, std::initializer_list<Attribute> i_Attributes)
@@ -283,6 +277,12 @@ void Device::BindImage(GLuint i_Unit, GLuint i_Image)
 {
     glActiveTexture(GL_TEXTURE0 + i_Unit);
     glBindTexture(GL_TEXTURE_2D, i_Image);
+}
+
+void Device::BindImage(GLuint i_Unit, const Target& i_Target)
+{
+    glActiveTexture(GL_TEXTURE0 + i_Unit);
+    glBindTexture(i_Target.IsMultisampled() ? GL_TEXTURE_2D_MULTISAMPLE : GL_TEXTURE_2D, i_Target.Image());
 }
 
 void Device::SetBlend(eBlend i_Blend, float i_Glow)

@@ -2,7 +2,7 @@
 
 #include "engine/render/Material.h"
 
-#include <GLES3/gl3.h>
+#include <GLES3/gl31.h>
 
 #include <initializer_list>
 #include <span>
@@ -63,15 +63,17 @@ public:
     enum class eKind {
         Image,        ///< Colour alone, to be read as a texture.
         Screen,       ///< The same, with depth from the first time a pass needs it.
-        Multisampled  ///< Colour and depth, to be resolved into an Image.
+        Multisampled  ///< Colour and depth, each pixel sampled four times; its colour is read sample by sample.
     };
+
+    static constexpr GLsizei c_SAMPLES = 4;  ///< Of a multisampled target's pixels.
 
     explicit Target(eKind i_Kind = eKind::Image) : m_Kind(i_Kind) {}
 
     /// Draws into it from now on. What it holds is lost if the size is a new one.
     void Bind(Vec2Int i_Size, bool i_NeedsDepth = false);
-    void ResolveInto(Target& i_Image) const;
     GLuint Image() const { return m_Image; }
+    bool IsMultisampled() const { return m_Kind == eKind::Multisampled; }
 
 private:
     void allocate();
@@ -83,7 +85,6 @@ private:
     bool m_HasDepth = false;
     Framebuffer m_Framebuffer;
     TextureName m_Image;
-    Renderbuffer m_Samples;
     Renderbuffer m_Depth;
 };
 
@@ -113,6 +114,7 @@ public:
     /// Brings the device's copy up to date and binds it to unit 0.
     void BindTexture(const TexturePtr& i_Texture);
     static void BindImage(GLuint i_Unit, GLuint i_Image);
+    static void BindImage(GLuint i_Unit, const Target& i_Target);
     /// Blended colours are premultiplied. The target's alpha gathers `i_Glow`, for Bloom to read.
     static void SetBlend(eBlend i_Blend, float i_Glow = 0);
 

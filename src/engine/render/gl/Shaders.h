@@ -189,14 +189,32 @@ void main() {
     oColor = vec4(sum, 0.0);
 })";
 
+/// With SAMPLES the scene is multisampled, and read as a linear filter would read it from the first sample of each
+/// pixel: the glow is blurred far beyond what the other samples add.
 inline constexpr const char* c_GLOW_GATHER_FRAGMENT = R"(
-uniform sampler2D uImage;
 uniform vec2 uStep;
 in vec2 vUv;
 out vec4 oColor;
 
+#ifdef SAMPLES
+uniform sampler2DMS uImage;
+vec4 filtered(vec2 uv) {
+    ivec2 last = textureSize(uImage) - 1;
+    vec2 place = uv * vec2(last + 1) - 0.5;
+    ivec2 corner = ivec2(floor(place));
+    vec2 part = place - floor(place);
+    vec4 texel[4];
+    for (int i = 0; i < 4; ++i)
+        texel[i] = texelFetch(uImage, clamp(corner + ivec2(i & 1, i >> 1), ivec2(0), last), 0);
+    return mix(mix(texel[0], texel[1], part.x), mix(texel[2], texel[3], part.x), part.y);
+}
+#else
+uniform sampler2D uImage;
+vec4 filtered(vec2 uv) { return texture(uImage, uv); }
+#endif
+
 vec3 tap(float x, float y) {
-    vec4 texel = texture(uImage, vUv + uStep * vec2(x, y));
+    vec4 texel = filtered(vUv + uStep * vec2(x, y));
     return texel.rgb * texel.a;
 }
 
@@ -217,14 +235,28 @@ void main() {
     oColor = vec4(pair(0.6) * 0.26 + pair(2.4) * 0.14 + pair(4.4) * 0.07 + pair(6.4) * 0.03, 0.0);
 })";
 
+/// With SAMPLES the scene is multisampled, and its samples are averaged here in the place of a resolve of their own.
 inline constexpr const char* c_COMPOSE_FRAGMENT = R"(
-uniform sampler2D uImage, uSecond;
+uniform sampler2D uSecond;
 uniform float uBloom, uVignette;
 in vec2 vUv;
 out vec4 oColor;
 
+#ifdef SAMPLES
+uniform sampler2DMS uImage;
+vec3 sceneAt(ivec2 pixel) {
+    vec3 sum = vec3(0.0);
+    for (int i = 0; i < SAMPLES; ++i)
+        sum += texelFetch(uImage, pixel, i).rgb;
+    return sum / float(SAMPLES);
+}
+#else
+uniform sampler2D uImage;
+vec3 sceneAt(ivec2 pixel) { return texelFetch(uImage, pixel, 0).rgb; }
+#endif
+
 void main() {
-    vec3 scene = texelFetch(uImage, ivec2(gl_FragCoord.xy), 0).rgb;
+    vec3 scene = sceneAt(ivec2(gl_FragCoord.xy));
     // Compressed, so that a thin tube has a halo and a whole screen does not blind.
     vec3 glow = texture(uSecond, vUv).rgb * (uBloom * 3.5);
     glow /= 1.0 + 1.25 * max(glow.r, max(glow.g, glow.b));
