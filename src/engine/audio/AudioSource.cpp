@@ -20,6 +20,13 @@ Routine destroyWhenSilent(AudioSource* i_Source)
 
 }  // namespace
 
+void AudioSource::SetClip(AudioClip i_Clip)
+{
+    m_Clip = std::move(i_Clip);
+    if (Mixer* mixer = Audio::Get().Output(); mixer && m_Clip)
+        mixer->Prepare(m_Clip);
+}
+
 void AudioSource::PlayClipAtPoint(const AudioClip& i_Clip, const Vec3& i_Position, float i_Volume)
 {
     SceneObject* object = SceneObject::Create("One shot audio");

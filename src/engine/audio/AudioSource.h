@@ -26,8 +26,8 @@ public:
     static void PlayClipAtPoint(const AudioClip& i_Clip, const Vec3& i_Position, float i_Volume = 1);
 
     const AudioClip& Clip() const { return m_Clip; }
-    /// Counts from the next Play.
-    void SetClip(AudioClip i_Clip) { m_Clip = std::move(i_Clip); }
+    /// Counts from the next Play, and has the device read its samples meanwhile.
+    void SetClip(AudioClip i_Clip);
     float Volume() const { return m_Volume; }
     void SetVolume(float i_Volume) { m_Volume = Clamp01(i_Volume); }
     float Pitch() const { return m_Pitch; }

@@ -1,5 +1,7 @@
 #include "engine/audio/Mixer.h"
 
+#include "engine/base/Errors.h"
+
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -37,6 +39,17 @@ void quietenSoundLibraries()
 ALint bestResampler()
 {
     return alGetInteger(AL_NUM_RESAMPLERS_SOFT) - 1;
+}
+
+/// OpenAL takes buffers from any thread.
+ALuint makeBuffer(const AudioClip& i_Clip)
+{
+    const Waveform samples = i_Clip.Samples();
+    ALuint buffer = 0;
+    alGenBuffers(1, &buffer);
+    alBufferData(buffer, samples.Channels == c_STEREO ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.Samples.data(),
+                 static_cast<ALsizei>(samples.Samples.size() * sizeof(std::int16_t)), samples.FramesPerSecond);
+    return buffer;
 }
 
 bool isPlaying(ALuint i_Source)
@@ -90,7 +103,12 @@ Mixer::~Mixer()
     for (const Channel& channel : m_Channels)
         alDeleteSources(1, &channel.Source);
     for (const auto& [name, buffer] : m_Buffers)
-        alDeleteBuffers(1, &buffer);
+        try {
+            const ALuint id = buffer.get();
+            alDeleteBuffers(1, &id);
+        } catch (const DataError&) {
+            // A clip whose file went bad after it was checked: it has no buffer.
+        }
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(m_Context);
     alcCloseDevice(m_Device);
@@ -162,16 +180,19 @@ Mixer::Channel& Mixer::leastMissedChannel()
     });
 }
 
+void Mixer::Prepare(const AudioClip& i_Clip)
+{
+    if (!m_Buffers.contains(i_Clip.Name()))
+        m_Buffers.emplace(i_Clip.Name(), std::async(std::launch::async, makeBuffer, i_Clip));
+}
+
 unsigned Mixer::bufferOf(const AudioClip& i_Clip)
 {
     if (const auto known = m_Buffers.find(i_Clip.Name()); known != m_Buffers.end())
-        return known->second;
-    const Waveform samples = i_Clip.Samples();
-    ALuint buffer = 0;
-    alGenBuffers(1, &buffer);
-    alBufferData(buffer, samples.Channels == c_STEREO ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.Samples.data(),
-                 static_cast<ALsizei>(samples.Samples.size() * sizeof(std::int16_t)), samples.FramesPerSecond);
-    return m_Buffers[std::string(i_Clip.Name())] = buffer;
+        return known->second.get();
+    std::promise<unsigned> made;
+    made.set_value(makeBuffer(i_Clip));
+    return m_Buffers.emplace(i_Clip.Name(), made.get_future()).first->second.get();
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -43,9 +44,11 @@ public:
     Mixer& operator=(const Mixer&) = delete;
     ~Mixer();
 
-    /// The clip must not be empty. Its samples are read when it is first played, and kept only by the device. With
-    /// every voice busy the oldest gives way, loops last.
+    /// The clip must not be empty. Its samples are read when it is first played or prepared, and kept only by the
+    /// device. With every voice busy the oldest gives way, loops last.
     Voice Start(const AudioClip& i_Clip, const VoiceSettings& i_Settings);
+    /// Reads the clip's samples on a thread of its own, so that its first start need not wait for a long file.
+    void Prepare(const AudioClip& i_Clip);
     void Adjust(Voice i_Voice, const VoiceSettings& i_Settings);
     /// Fades out over a few milliseconds, since a sudden stop clicks.
     void Stop(Voice i_Voice);
@@ -75,7 +78,7 @@ private:
     ALCdevice_struct* m_Device;
     ALCcontext_struct* m_Context;
     std::array<Channel, c_VOICES> m_Channels;
-    std::map<std::string, unsigned, std::less<>> m_Buffers;  ///< By the clips' names.
+    std::map<std::string, std::shared_future<unsigned>, std::less<>> m_Buffers;  ///< By the clips' names.
     std::uint64_t m_LastSerial = 0;
 };
 

@@ -81,6 +81,14 @@ TEST_F(AudioTest, MutingAndStoppingReachTheMix)
     EXPECT_FALSE(isHeard());
 }
 
+TEST_F(AudioTest, AClipSetOnASourceIsReadAheadAndStillPlaysAtOnce)
+{
+    Audio::Get().StartCapture();
+    addSource("music/hall")->Play();
+    EXPECT_GT(listen(0.1f).Peak(), 0.01f);
+    addSource("hall/converter_loop");  // still being read as the run ends
+}
+
 TEST_F(AudioTest, ACrowdOfSoundsNeitherClipsNorCutsALoop)
 {
     Audio::Get().StartCapture();
