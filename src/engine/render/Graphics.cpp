@@ -11,6 +11,8 @@
 namespace engine {
 namespace {
 
+int s_Open = 0;
+
 void clear(Color i_Color, GLbitfield i_Buffers)
 {
     glClearColor(i_Color.r, i_Color.g, i_Color.b, i_Color.a);
@@ -95,8 +97,20 @@ private:
     bool m_IsOffscreen = false;
 };
 
-Graphics::Graphics() : m_Passes(std::make_unique<Passes>()) {}
-Graphics::~Graphics() = default;
+Graphics::Graphics() : m_Passes(std::make_unique<Passes>())
+{
+    ++s_Open;
+}
+
+Graphics::~Graphics()
+{
+    --s_Open;
+}
+
+bool Graphics::IsOpen()
+{
+    return s_Open > 0;
+}
 
 void Graphics::Draw()
 {

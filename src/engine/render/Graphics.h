@@ -24,6 +24,8 @@ public:
     Bitmap Capture();
 
     Stats LastFrame() const;
+    /// Whether anything draws in this run at the moment.
+    static bool IsOpen();
 
 private:
     class Passes;

@@ -43,6 +43,7 @@ public:
     MeshPtr Copy() const { return std::make_shared<Mesh>(*this); }
 
     const Sections& AllSections() const;
+    bool IsBuilt() const { return !m_Build; }
     const Bounds& LocalBounds() const;
     eShadow Shadow() const { return m_Shadow; }
     int VertexCount() const;

@@ -39,6 +39,7 @@ public:
     const Margins& Border() const { return m_Border; }
     /// Rasterises at the first call, so ask only while drawing.
     const TextureRegion& Region() const;
+    bool IsRasterised() const { return m_Region.Page != nullptr; }
 
 private:
     std::string m_Name;

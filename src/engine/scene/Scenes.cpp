@@ -72,6 +72,11 @@ float Scenes::LoadProgress()
     return s_World->Next->Root ? c_HELD_PROGRESS : 0;
 }
 
+SceneObject* Scenes::HeldRoot()
+{
+    return s_World->Next ? s_World->Next->Root : nullptr;
+}
+
 Event<>& Scenes::OnLoaded()
 {
     return s_World->OnLoaded;

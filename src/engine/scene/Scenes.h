@@ -26,6 +26,8 @@ public:
     static void AllowActivation();
     /// 0 before the scene is built, c_HELD_PROGRESS while it is held, 1 when nothing is loading.
     static float LoadProgress();
+    /// The scene that is being loaded, once it is built; null otherwise.
+    static SceneObject* HeldRoot();
     /// Raised when a loaded scene has become active, after its creation and enable hooks.
     static Event<>& OnLoaded();
 

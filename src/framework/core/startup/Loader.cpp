@@ -2,12 +2,14 @@
 
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/WarmUp.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr float c_PROGRESS_PER_FRAME = 0.01f;
+constexpr std::chrono::milliseconds c_WARM_UP_SLICE{5};
 
 }
 
@@ -25,10 +27,19 @@ Routine Loader::load()
         co_await NextFrame();
 
     StopRoutine(m_Progress);
+    StartRoutine(warmUp());
     co_await Seconds(DelayToSwitchScene);
     Slider->SetValue(1);
     co_await NextFrame();
     Scenes::AllowActivation();
+}
+
+// A slice of each frame, so that the bar keeps moving. What is left when the scene starts is done as it is drawn.
+Routine Loader::warmUp()
+{
+    WarmUp work(*Scenes::HeldRoot());
+    while (!work.Run(std::chrono::steady_clock::now() + c_WARM_UP_SLICE))
+        co_await NextFrame();
 }
 
 Routine Loader::showProgress()

@@ -17,6 +17,7 @@ private:
     void CreateHook() override;
 
     engine::Routine load();
+    engine::Routine warmUp();
     engine::Routine showProgress();
 
     engine::RoutineHandle m_Progress;
