@@ -7,18 +7,19 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Services.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/text/Font.h"
+#include "engine/ui/text/TextLayout.h"
+
+#include <algorithm>
 
 namespace engine {
-namespace {
-
-constexpr char32_t c_LAST_COMMON_LETTER = '~';
-
-}  // namespace
 
 WarmUp::WarmUp(SceneObject& i_Root)
 {
     i_Root.ForEachObject(eSearch::ActiveOnly, [this](SceneObject& i_Object) { gather(i_Object); });
+    std::ranges::sort(m_Letters, std::greater());
+    m_Letters.erase(std::unique(m_Letters.begin(), m_Letters.end()), m_Letters.end());
 }
 
 bool WarmUp::Run(std::chrono::steady_clock::time_point i_Until)
@@ -43,6 +44,19 @@ void WarmUp::gather(SceneObject& i_Object)
         if (renderer->SharedMaterial())
             add(renderer->SharedMaterial()->m_Image);
     }
+    if (const auto* text = i_Object.Get<Text>())
+        gather(*text);
+}
+
+void WarmUp::gather(const Text& i_Text)
+{
+    TextLayout layout;
+    layout.Update(i_Text.GetText(), {});
+    for (const TextLayout::Mark& mark : layout.Marks()) {
+        add(mark.Icon);
+        if (!mark.Icon && mark.Letter > ' ')
+            m_Letters.push_back(mark.Letter);
+    }
 }
 
 void WarmUp::add(const SpritePtr& i_Sprite)
@@ -59,8 +73,9 @@ bool WarmUp::step()
     } else if (!m_Meshes.empty()) {
         m_Meshes.back()->AllSections();
         m_Meshes.pop_back();
-    } else if (m_NextLetter <= c_LAST_COMMON_LETTER) {
-        Services::Get<Font>().GlyphOf(m_NextLetter++);
+    } else if (!m_Letters.empty()) {
+        Services::Get<Font>().GlyphOf(m_Letters.back());
+        m_Letters.pop_back();
     } else {
         return false;
     }

@@ -4,14 +4,16 @@
 #include "engine/render/Sprite.h"
 
 #include <chrono>
+#include <string>
 #include <vector>
 
 namespace engine {
 
 class SceneObject;
+class Text;
 
 /// Does ahead, a slice at a time, what the first drawing of a scene that is still held would do in one frame:
-/// rasterise the sprites that its active objects show, build their meshes and make the typeface's common letters.
+/// rasterise the sprites that its active objects show, build their meshes and make the letters of their texts.
 class WarmUp {
 public:
     explicit WarmUp(SceneObject& i_Root);
@@ -21,12 +23,13 @@ public:
 
 private:
     void gather(SceneObject& i_Object);
+    void gather(const Text& i_Text);
     void add(const SpritePtr& i_Sprite);
     bool step();
 
     std::vector<SpritePtr> m_Sprites;
     std::vector<MeshPtr> m_Meshes;
-    char32_t m_NextLetter = ' ';
+    std::u32string m_Letters;  ///< Those last in it come first.
 };
 
 }  // namespace engine
