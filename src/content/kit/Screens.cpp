@@ -104,7 +104,8 @@ Image* AddNightSky(Node i_Parent, std::string i_Name)
     Image* sky = AddImage(i_Parent, std::move(i_Name), Whole(), "ui/backdrop");
     sky->SetAcceptsPointers(true);
     AddTwinkles(sky, Inset(20, 560, 20, 20), 28);
-    const Vec2 strip = Sprite::Load("ui/skyline")->Size();
+    const SpritePtr skyline = Sprite::Load("ui/skyline");
+    const Vec2 strip = skyline->Size();
     for (int i = -c_SKYLINE_REPEATS; i <= c_SKYLINE_REPEATS; ++i)
         AddImage(sky, "Skyline", Bottom(static_cast<float>(i) * strip.x, strip.y / 2, strip.x, strip.y), "ui/skyline");
     return sky;

@@ -8,10 +8,10 @@ namespace {
 /// Cells start and end on whole pixels of the smallest level of detail.
 constexpr int c_GRID = 1 << (Atlas::c_LEVELS - 1);
 constexpr int c_GUTTER = c_GRID / 2;
-constexpr int c_LARGEST_PACKED = 640;
-/// A page holds only the rows down to its lowest cell, taking in this many more at a time: half of it, which is as much
-/// as the hall needs.
-constexpr int c_ROWS_AT_ONCE = 1024;
+/// Larger images are seldom shown, most of them on one screen, and would take much of a page for good.
+constexpr int c_LARGEST_PACKED = 512;
+/// A page holds only the rows down to its lowest cell, taking in this many more at a time.
+constexpr int c_ROWS_AT_ONCE = 256;
 static_assert(Atlas::c_PAGE_SIZE % c_ROWS_AT_ONCE == 0 && c_ROWS_AT_ONCE % c_GRID == 0);
 
 PerRun<Atlas> s_Shared;
@@ -40,9 +40,14 @@ Atlas& Atlas::Shared()
     return *s_Shared;
 }
 
+bool Atlas::Packs(Vec2Int i_Size)
+{
+    return std::max(i_Size.x, i_Size.y) <= c_LARGEST_PACKED;
+}
+
 TextureRegion Atlas::Add(const Bitmap& i_Image)
 {
-    if (std::max(i_Image.Width, i_Image.Height) > c_LARGEST_PACKED)
+    if (!Packs({i_Image.Width, i_Image.Height}))
         return {Texture::WrittenOnce(i_Image)};
 
     const Bitmap cell = withGutter(i_Image);

@@ -29,6 +29,7 @@ public:
 
     /// An image too large to pack gets a texture of its own.
     TextureRegion Add(const Bitmap& i_Image);
+    static bool Packs(Vec2Int i_Size);
 
 private:
     /// The columns of a page from `X` to the next span's, filled down to the row `Bottom`.

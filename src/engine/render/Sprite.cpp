@@ -12,6 +12,8 @@ constexpr std::string_view k_PatternFolder = "textures/";
 constexpr int c_ROUND_SIZE = 128;
 
 PerRun<std::map<std::string, SpritePtr, std::less<>>> s_Sprites;
+/// Sprites with a texture of their own, mostly one screen's large pictures, are kept only while something shows them.
+PerRun<std::map<std::string, std::weak_ptr<const Sprite>, std::less<>>> s_Unpacked;
 
 template <class Make>
 SpritePtr cached(std::string_view i_Name, Make i_Make)
@@ -44,14 +46,23 @@ SpritePtr radial(std::string_view i_Name, int i_Size, float i_Border, float (*i_
 
 SpritePtr Sprite::Load(std::string_view i_Name)
 {
-    return cached(i_Name, [&] {
-        const Svg svg("sprites/" + std::string(i_Name) + ".svg");
-        return std::make_shared<Sprite>(
-            std::string(i_Name), svg.Size(), svg.Border(), [svg, isPattern = i_Name.starts_with(k_PatternFolder)] {
-                return isPattern ? TextureRegion{Texture::WrittenOnce(svg.Rasterise(), Texture::eKind::Pattern)}
-                                 : Atlas::Shared().Add(svg.Rasterise());
-            });
+    if (const auto kept = s_Sprites->find(i_Name); kept != s_Sprites->end())
+        return kept->second;
+    if (const auto held = s_Unpacked->find(i_Name); held != s_Unpacked->end())
+        if (SpritePtr sprite = held->second.lock())
+            return sprite;
+
+    const Svg svg("sprites/" + std::string(i_Name) + ".svg");
+    const bool isPattern = i_Name.starts_with(k_PatternFolder);
+    auto sprite = std::make_shared<Sprite>(std::string(i_Name), svg.Size(), svg.Border(), [svg, isPattern] {
+        return isPattern ? TextureRegion{Texture::WrittenOnce(svg.Rasterise(), Texture::eKind::Pattern)}
+                         : Atlas::Shared().Add(svg.Rasterise());
     });
+    if (isPattern || !Atlas::Packs(Vec2Int(svg.Size())))
+        (*s_Unpacked)[std::string(i_Name)] = sprite;
+    else
+        s_Sprites->emplace(i_Name, sprite);
+    return sprite;
 }
 
 SpritePtr Sprite::FromTexture(TexturePtr i_Texture)

@@ -99,9 +99,22 @@ TEST_F(GraphicsTest, AnAtlasPageKeepsWhatItHeldWhenItGrows)
     const TexturePtr page = flag->GetSprite()->Region().Page;
     const int rows = page->Height();
     while (page->Height() == rows)
-        ASSERT_EQ(Atlas::Shared().Add(Bitmap(600, 600, Pixel{0, 255, 0, 255})).Page, page);
+        ASSERT_EQ(Atlas::Shared().Add(Bitmap(500, 500, Pixel{0, 255, 0, 255})).Page, page);
     EXPECT_EQ(PixelAt({0, 3, 0}), c_RED);
     EXPECT_EQ(PixelAt({0, -3, 0}), c_BLUE);
+}
+
+TEST_F(GraphicsTest, ALargePictureIsKeptOnlyWhileShownAndAPackedOneForTheRun)
+{
+    Asset("sprites/poster.svg", R"(<svg width="600" height="100"><rect width="600" height="100" fill="red"/></svg>)");
+    Asset("sprites/badge.svg", R"(<svg width="60" height="60"><rect width="60" height="60" fill="red"/></svg>)");
+    const std::weak_ptr<const Sprite> poster = Sprite::Load("poster"), badge = Sprite::Load("badge");
+    EXPECT_TRUE(poster.expired());
+    EXPECT_FALSE(badge.expired());
+
+    const SpritePtr shown = Sprite::Load("poster");
+    EXPECT_EQ(Sprite::Load("poster"), shown);
+    EXPECT_NE(shown->Region().Page, badge.lock()->Region().Page);
 }
 
 TEST_F(GraphicsTest, ShadowsFollowTheirCastersAsTheyComeMoveAndGo)
