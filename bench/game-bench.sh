@@ -52,7 +52,8 @@ row() {
 # Runs a scene, then `stats` and `bench`, and prints its row.
 measure() {
     local name=$1 script=$2 answers
-    answers=$(printf '%s\nstats\nbench %s\n' "$script" "$seconds" | "${drive[@]}" 2>"$log") ||
+    # The first `bench` draws from the first frame on, as a window does, so the peak counts what the start leaves.
+    answers=$(printf 'bench 0\n%s\nstats\nbench %s\n' "$script" "$seconds" | "${drive[@]}" 2>"$log") ||
         fail "$name failed:$(printf '\n%s' "$(tail -n 5 "$log")")$(printf '\n%s' "$(grep -v '"ok":true' <<<"$answers")")"
     row "$name" "$(tail -n 2 <<<"$answers" | head -n 1)" "$(tail -n 1 <<<"$answers")"
 }
@@ -61,7 +62,8 @@ start_time() {
     local best=
     for _ in 1 2 3; do
         local took
-        took=$(echo 'bench 0' | "${drive[@]}" 2>"$log" | jq .process_s) || fail "the start failed"
+        # The first frame builds the loading screen, which the next one draws.
+        took=$(printf 'wait 0.01\nbench 0\n' | "${drive[@]}" 2>"$log" | tail -n 1 | jq .process_s) || fail "the start failed"
         best=$(jq -n "[$took, ${best:-$took}] | min")
     done
     echo "$best"
@@ -86,7 +88,8 @@ minimised() {
         sleep 2
         hidden=$(ticks)
         sleep 10
-        echo "shown $(share "$shown" "$shown_end") %, minimised $(share "$hidden" "$(ticks)") % of one core"
+        peak=$(awk "/VmHWM/ { printf \"%d\", \$2 / 1024 }" /proc/$game/status)
+        echo "shown $(share "$shown" "$shown_end") %, minimised $(share "$hidden" "$(ticks)") % of one core; peak $peak MB on a first start"
         kill -TERM $game && wait $game
         rm -rf "$data"
     ' "$bin/velvet-comet"
