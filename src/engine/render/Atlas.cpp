@@ -10,9 +10,7 @@ constexpr int c_GRID = 1 << (Atlas::c_LEVELS - 1);
 constexpr int c_GUTTER = c_GRID / 2;
 /// Larger images are seldom shown, most of them on one screen, and would take much of a page for good.
 constexpr int c_LARGEST_PACKED = 512;
-/// A page holds only the rows down to its lowest cell, taking in this many more at a time.
-constexpr int c_ROWS_AT_ONCE = 256;
-static_assert(Atlas::c_PAGE_SIZE % c_ROWS_AT_ONCE == 0 && c_ROWS_AT_ONCE % c_GRID == 0);
+static_assert(Atlas::c_PAGE_HEIGHT % c_GRID == 0 && c_LARGEST_PACKED + 2 * c_GUTTER <= Atlas::c_PAGE_HEIGHT);
 
 PerRun<Atlas> s_Shared;
 
@@ -56,28 +54,25 @@ TextureRegion Atlas::Add(const Bitmap& i_Image)
     while (page != m_Pages.end() && !(corner = page->Take({cell.Width, cell.Height})))
         ++page;
     if (!corner) {
-        const TexturePtr image = Texture::Growing(c_PAGE_SIZE, c_PAGE_SIZE, c_ROWS_AT_ONCE, Texture::eKind::Atlas);
+        const auto image = std::make_shared<Texture>(c_PAGE_WIDTH, c_PAGE_HEIGHT, Texture::eKind::Atlas);
         page = m_Pages.insert(m_Pages.end(), {image, {Span{}}});
         corner = page->Take({cell.Width, cell.Height});
     }
-    const int rows = (corner->y + cell.Height + c_ROWS_AT_ONCE - 1) / c_ROWS_AT_ONCE * c_ROWS_AT_ONCE;
-    if (rows > page->Image->Height())
-        page->Image->GrowTo(rows);
     page->Image->Write(cell, corner->x, corner->y);
-    const Vec2 size(i_Image.Width, i_Image.Height);
-    const Vec2 lowerLeft(corner->x + c_GUTTER, c_PAGE_SIZE - corner->y - c_GUTTER - i_Image.Height);
-    return {page->Image, lowerLeft / float{c_PAGE_SIZE}, (lowerLeft + size) / float{c_PAGE_SIZE}};
+    const Vec2 size(i_Image.Width, i_Image.Height), pageSize(c_PAGE_WIDTH, c_PAGE_HEIGHT);
+    const Vec2 lowerLeft(corner->x + c_GUTTER, c_PAGE_HEIGHT - corner->y - c_GUTTER - i_Image.Height);
+    return {page->Image, lowerLeft / pageSize, (lowerLeft + size) / pageSize};
 }
 
 std::optional<Vec2Int> Atlas::Page::Take(Vec2Int i_Size)
 {
     std::optional<Vec2Int> best;
     std::size_t bestSpan = 0;
-    for (std::size_t first = 0; first < Skyline.size() && Skyline[first].X + i_Size.x <= c_PAGE_SIZE; ++first) {
+    for (std::size_t first = 0; first < Skyline.size() && Skyline[first].X + i_Size.x <= c_PAGE_WIDTH; ++first) {
         int top = 0;
         for (std::size_t span = first; span < Skyline.size() && Skyline[span].X < Skyline[first].X + i_Size.x; ++span)
             top = std::max(top, Skyline[span].Bottom);
-        if (top + i_Size.y <= c_PAGE_SIZE && (!best || top < best->y)) {
+        if (top + i_Size.y <= c_PAGE_HEIGHT && (!best || top < best->y)) {
             best = Vec2Int(Skyline[first].X, top);
             bestSpan = first;
         }
@@ -93,7 +88,7 @@ void Atlas::Page::raise(std::size_t i_First, int i_Right, int i_Bottom)
     auto end = std::find_if(Skyline.begin() + static_cast<std::ptrdiff_t>(i_First), Skyline.end(),
                             [&](const Span& i_Span) { return i_Span.X >= i_Right; });
     // The span under the right edge carries on beyond it.
-    if (i_Right < c_PAGE_SIZE && (end == Skyline.end() || end->X > i_Right))
+    if (i_Right < c_PAGE_WIDTH && (end == Skyline.end() || end->X > i_Right))
         end = Skyline.insert(end, {i_Right, std::prev(end)->Bottom});
     const auto first = Skyline.begin() + static_cast<std::ptrdiff_t>(i_First);
     first->Bottom = i_Bottom;

@@ -36,30 +36,9 @@ Texture::Texture(Bitmap i_Pixels, eKind i_Kind) : m_Kind(i_Kind)
     SetPixels(std::move(i_Pixels));
 }
 
-Texture::Texture(int i_Width, int i_Height, eKind i_Kind)
-    : m_Width(i_Width), m_Height(i_Height), m_FullHeight(i_Height), m_Kind(i_Kind)
+Texture::Texture(int i_Width, int i_Height, eKind i_Kind) : m_Width(i_Width), m_Height(i_Height), m_Kind(i_Kind)
 {
     Require(i_Width > 0 && i_Height > 0, "Give a texture at least one pixel");
-}
-
-std::shared_ptr<Texture> Texture::Growing(int i_Width, int i_FullHeight, int i_Rows, eKind i_Kind)
-{
-    Require(i_Rows <= i_FullHeight, "A growing texture starts with at most its full height");
-    auto texture = std::make_shared<Texture>(i_Width, i_Rows, i_Kind);
-    texture->m_FullHeight = i_FullHeight;
-    return texture;
-}
-
-void Texture::GrowTo(int i_Rows)
-{
-    Require(!KeepsPixels() && i_Rows >= m_Height && i_Rows <= m_FullHeight, "Grow only a texture that keeps no pixels");
-    m_Height = i_Rows;
-}
-
-Vec4 Texture::UvTransform() const
-{
-    const float scale = static_cast<float>(m_FullHeight) / static_cast<float>(m_Height);
-    return {1, scale, 0, 1 - scale};
 }
 
 std::shared_ptr<Texture> Texture::WrittenOnce(const Bitmap& i_Pixels, eKind i_Kind)
@@ -74,7 +53,7 @@ void Texture::SetPixels(Bitmap i_Pixels)
     Require(i_Pixels.Width > 0 && i_Pixels.Height > 0, "Give a texture at least one pixel");
     m_Pixels = std::move(i_Pixels);
     m_Width = m_Pixels.Width;
-    m_Height = m_FullHeight = m_Pixels.Height;
+    m_Height = m_Pixels.Height;
     m_Changes = {{0, 0, Width(), Height()}};
     m_Patches.clear();
 }

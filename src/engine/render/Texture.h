@@ -61,9 +61,6 @@ public:
     Texture(int i_Width, int i_Height, eKind i_Kind);
     /// A texture of the whole image that keeps no pixels, for one that never changes.
     static std::shared_ptr<Texture> WrittenOnce(const Bitmap& i_Pixels, eKind i_Kind = eKind::Picture);
-    /// A texture that keeps no pixels and holds only the top `i_Rows` rows of a picture `i_FullHeight` high, until it
-    /// is made taller. Texture coordinates given for it count in the full picture: see UvTransform.
-    static std::shared_ptr<Texture> Growing(int i_Width, int i_FullHeight, int i_Rows, eKind i_Kind);
 
     int Width() const { return m_Width; }
     int Height() const { return m_Height; }
@@ -71,11 +68,6 @@ public:
     /// Empty in a texture that keeps no pixels.
     const Bitmap& Pixels() const { return m_Pixels; }
     bool KeepsPixels() const { return !m_Pixels.Pixels.empty(); }
-
-    /// Takes in more of a growing texture's full picture. What was written keeps its place from the top.
-    void GrowTo(int i_Rows);
-    /// Scale and offset from the texture coordinates of the full picture to those of the rows held now.
-    Vec4 UvTransform() const;
 
     /// Replaces the whole image; the size may change.
     void SetPixels(Bitmap i_Pixels);
@@ -90,7 +82,6 @@ private:
     Bitmap m_Pixels;
     int m_Width = 0;
     int m_Height = 0;
-    int m_FullHeight = 0;
     eKind m_Kind;
     std::vector<Area> m_Changes;
     std::vector<Patch> m_Patches;

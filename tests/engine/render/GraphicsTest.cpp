@@ -87,7 +87,7 @@ TEST_F(GraphicsTest, ASlicedSpriteIsUprightAndKeepsItsBorderAlsoWhenItJoinsTheAt
     EXPECT_EQ(PixelAt({0, 2.8f, 0}), c_BLUE);
 }
 
-TEST_F(GraphicsTest, AnAtlasPageKeepsWhatItHeldWhenItGrows)
+TEST_F(GraphicsTest, AFullAtlasPageOpensAnotherAndBothAreDrawn)
 {
     Asset("sprites/flag.svg",
           R"(<svg width="200" height="200"><rect width="200" height="200" fill="blue"/>
@@ -95,13 +95,17 @@ TEST_F(GraphicsTest, AnAtlasPageKeepsWhatItHeldWhenItGrows)
     SpriteRenderer* flag = Square(c_WHITE, 0);
     flag->SetSprite(Sprite::Load("flag"));
     flag->SetSize({8, 8});
-    EXPECT_EQ(PixelAt({0, 3, 0}), c_RED);
-    const TexturePtr page = flag->GetSprite()->Region().Page;
-    const int rows = page->Height();
-    while (page->Height() == rows)
-        ASSERT_EQ(Atlas::Shared().Add(Bitmap(500, 500, Pixel{0, 255, 0, 255})).Page, page);
+    const TexturePtr first = flag->GetSprite()->Region().Page;
+    TextureRegion green;
+    while ((green = Atlas::Shared().Add(Bitmap(500, 500, Pixel{0, 255, 0, 255}))).Page == first) {
+    }
+
+    SpriteRenderer* over = Square(c_WHITE, 1);
+    over->SetSprite(std::make_shared<Sprite>("green", Vec2(500), Sprite::Margins{}, [green] { return green; }));
+    over->SetSize({2, 2});
     EXPECT_EQ(PixelAt({0, 3, 0}), c_RED);
     EXPECT_EQ(PixelAt({0, -3, 0}), c_BLUE);
+    EXPECT_EQ(PixelAt(c_ZERO), c_GREEN);
 }
 
 TEST_F(GraphicsTest, ALargePictureIsKeptOnlyWhileShownAndAPackedOneForTheRun)

@@ -221,9 +221,6 @@ void Device::BindTexture(const TexturePtr& i_Texture)
 {
     Mirror& mirror = m_Textures[i_Texture.get()];
     const Vec2Int size(i_Texture->Width(), i_Texture->Height());
-    const bool hasGrown = !mirror.Source.expired() && mirror.Size != size && !i_Texture->KeepsPixels();
-    if (hasGrown)
-        grow(mirror, *i_Texture);
     const bool isNew = mirror.Source.expired() || mirror.Size != size;
     if (isNew) {
         mirror = {i_Texture, {}, size};
@@ -247,30 +244,6 @@ void Device::BindTexture(const TexturePtr& i_Texture)
         changes = {{0, 0, size.x, size.y}};
     for (const Texture::Area& area : changes)
         upload(*i_Texture, i_Texture->Pixels(), area, {area.X, area.Y});
-}
-
-/// A texture that keeps no pixels has only its device copy of what was written: it moves into the taller copy, where it
-/// keeps its place from the top, level by level.
-void Device::grow(Mirror& io_Mirror, const Texture& i_Texture)
-{
-    TextureName taller;
-    BindImage(0, taller);
-    const Vec2Int size(i_Texture.Width(), i_Texture.Height());
-    allocateTexture(size, levelsOf(i_Texture), GL_CLAMP_TO_EDGE);
-    GLint drawing = 0, reading = 0;
-    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawing);
-    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
-    const Framebuffer source;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
-    for (int level = 0; level < levelsOf(i_Texture); ++level) {
-        glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, io_Mirror.Name, level);
-        const Vec2Int old = glm::max(io_Mirror.Size >> level, 1), now = glm::max(size >> level, 1);
-        glCopyTexSubImage2D(GL_TEXTURE_2D, level, 0, now.y - old.y, 0, 0, old.x, old.y);
-    }
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawing));
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
-    io_Mirror.Name = std::move(taller);
-    io_Mirror.Size = size;
 }
 
 void Device::BindImage(GLuint i_Unit, GLuint i_Image)

@@ -134,8 +134,6 @@ private:
         Vec2Int Size{0};
     };
 
-    void grow(Mirror& io_Mirror, const Texture& i_Texture);
-
     std::unordered_map<const Texture*, Mirror> m_Textures;
     VertexArray m_NoVertices;
     bool m_IsSoftware;

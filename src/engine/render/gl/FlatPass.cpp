@@ -42,7 +42,6 @@ void FlatPass::Draw(const FlatBatch& i_Batch, const View& i_View)
     glDepthMask(GL_FALSE);
     for (const auto& [state, firstIndex, indexCount] : i_Batch.Runs()) {
         m_Device.BindTexture(state.Page);
-        m_Program.Set("uUvTransform", state.Page->UvTransform());
         Device::SetBlend(state.Blend, state.Glow);
         setSwitch(GL_DEPTH_TEST, state.IsDepthTested);
         setClip(state.Scissor, i_View.Pixels());

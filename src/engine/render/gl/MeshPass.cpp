@@ -119,9 +119,7 @@ void MeshPass::use(const Material& i_Material, bool i_IsSmall)
         const TextureRegion& image = i_Material.m_Image->Region();
         const Vec2 offset =
             i_Material.TextureOffset() + Vec2(glm::fract(glm::dvec2(i_Material.m_Scroll) * Time::Now()));
-        const Vec4 page = image.Page->UvTransform();
-        const Vec2 scale = Vec2(page), origin = Vec2(page.z, page.w);
-        program.Set("uUvTransform", Vec4((image.UvMax - image.UvMin) * scale, image.Uv(offset) * scale + origin));
+        program.Set("uUvTransform", Vec4(image.UvMax - image.UvMin, image.Uv(offset)));
         m_Device.BindTexture(image.Page);
     }
     Device::SetBlend(i_Material.m_Blend, i_Material.m_Glow);

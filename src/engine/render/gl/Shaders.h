@@ -144,7 +144,6 @@ void main() {
 
 inline constexpr const char* c_FLAT_FRAGMENT = R"(
 uniform sampler2D uImage;
-uniform vec4 uUvTransform;
 in vec4 vUvEdge, vTint;
 flat in vec4 vStyle;  // desaturation, is a distance field, outline width, softness
 out vec4 oColor;
@@ -152,7 +151,7 @@ out vec4 oColor;
 const float SHARPEN = -0.4;  // prefers the larger of two levels of detail
 
 void main() {
-    vec4 texel = texture(uImage, vUvEdge.xy * uUvTransform.xy + uUvTransform.zw, SHARPEN);
+    vec4 texel = texture(uImage, vUvEdge.xy, SHARPEN);
     vec4 image = vec4(mix(texel.rgb, vec3(dot(texel.rgb, vec3(0.3, 0.59, 0.11))), vStyle.x), texel.a) * vTint;
 
     float inside = dot(texel, vec4(0.25)) - 0.5;
