@@ -39,7 +39,7 @@ void WarmUp::gather(SceneObject& i_Object)
     if (const auto* sprite = i_Object.Get<SpriteRenderer>())
         add(sprite->GetSprite());
     if (const auto* renderer = i_Object.Get<MeshRenderer>()) {
-        if (renderer->SharedMesh() && !renderer->SharedMesh()->IsBuilt())
+        if (renderer->SharedMesh())
             m_Meshes.push_back(renderer->SharedMesh());
         if (renderer->SharedMaterial())
             add(renderer->SharedMaterial()->m_Image);
@@ -71,7 +71,9 @@ bool WarmUp::step()
         m_Sprites.back()->Region();
         m_Sprites.pop_back();
     } else if (!m_Meshes.empty()) {
-        m_Meshes.back()->AllSections();
+        for (const MeshSection& section : m_Meshes.back()->AllSections())
+            if (section.Surface)
+                add(section.Surface->m_Image);
         m_Meshes.pop_back();
     } else if (!m_Letters.empty()) {
         Services::Get<Font>().GlyphOf(m_Letters.back());

@@ -13,7 +13,8 @@ class SceneObject;
 class Text;
 
 /// Does ahead, a slice at a time, what the first drawing of a scene that is still held would do in one frame:
-/// rasterise the sprites that its active objects show, build their meshes and make the letters of their texts.
+/// rasterise the sprites that its active objects show, build their meshes, rasterise the meshes' pictures and make the
+/// letters of their texts.
 class WarmUp {
 public:
     explicit WarmUp(SceneObject& i_Root);

@@ -14,7 +14,7 @@ protected:
 
     SpritePtr m_Shown = Sprite::Load("icons/arrow_down");
     SpritePtr m_Hidden = Sprite::Load("icons/arrow_left");
-    MeshPtr m_Mesh = Mesh::Load("items/cash0");
+    MeshPtr m_Mesh = Mesh::Load("hall/counter");  // painted with pictures
 
     void SetUp() override
     {
@@ -38,6 +38,8 @@ TEST_F(WarmUpTest, PreparesWhatActiveObjectsShowAndNothingElse)
     EXPECT_TRUE(work.Run(Clock::now() + std::chrono::seconds(10)));
     EXPECT_TRUE(m_Shown->IsRasterised());
     EXPECT_TRUE(m_Mesh->IsBuilt());
+    for (const MeshSection& section : m_Mesh->AllSections())
+        EXPECT_TRUE(!section.Surface->m_Image || section.Surface->m_Image->IsRasterised());
     EXPECT_FALSE(m_Hidden->IsRasterised());
 }
 
