@@ -1,9 +1,12 @@
 #include "engine/render/Sprite.h"
 
 #include "engine/base/PerRun.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Svg.h"
 
+#include <future>
 #include <map>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -53,12 +56,18 @@ SpritePtr Sprite::Load(std::string_view i_Name)
             return sprite;
 
     const Svg svg("sprites/" + std::string(i_Name) + ".svg");
-    const bool isPattern = i_Name.starts_with(k_PatternFolder);
-    auto sprite = std::make_shared<Sprite>(std::string(i_Name), svg.Size(), svg.Border(), [svg, isPattern] {
+    const bool isPattern = i_Name.starts_with(k_PatternFolder), isPacked = Atlas::Packs(Vec2Int(svg.Size()));
+    std::function<TextureRegion()> rasterise = [svg, isPattern] {
         return isPattern ? TextureRegion{Texture::WrittenOnce(svg.Rasterise(), Texture::eKind::Pattern)}
                          : Atlas::Shared().Add(svg.Rasterise());
-    });
-    if (isPattern || !Atlas::Packs(Vec2Int(svg.Size())))
+    };
+    // The few large pictures take tens of milliseconds each, and are mostly shown as soon as they are loaded.
+    if (!isPattern && !isPacked && Graphics::IsOpen()) {
+        const std::shared_future<Bitmap> pixels = std::async(std::launch::async, &Svg::Rasterise, svg).share();
+        rasterise = [pixels] { return Atlas::Shared().Add(pixels.get()); };
+    }
+    auto sprite = std::make_shared<Sprite>(std::string(i_Name), svg.Size(), svg.Border(), std::move(rasterise));
+    if (isPattern || !isPacked)
         (*s_Unpacked)[std::string(i_Name)] = sprite;
     else
         s_Sprites->emplace(i_Name, sprite);
@@ -103,8 +112,8 @@ Sprite::Sprite(std::string i_Name, Vec2 i_Size, Margins i_Border, std::function<
 
 const TextureRegion& Sprite::Region() const
 {
-    if (!m_Region.Page)
-        m_Region = m_Rasterise();
+    if (!m_Region.Page && m_Rasterise)
+        m_Region = std::exchange(m_Rasterise, nullptr)();
     return m_Region;
 }
 

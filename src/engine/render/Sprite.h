@@ -10,7 +10,8 @@ namespace engine {
 class Sprite;
 using SpritePtr = std::shared_ptr<const Sprite>;
 
-/// A picture for the UI, a sprite renderer or a material. It is rasterised when first drawn.
+/// A picture for the UI, a sprite renderer or a material. It is rasterised when first drawn; a large one, while
+/// something draws, on a thread of its own as soon as it is loaded.
 class Sprite {
 public:
     static constexpr float c_PIXELS_PER_UNIT = 100;
@@ -45,7 +46,7 @@ private:
     std::string m_Name;
     Vec2 m_Size;
     Margins m_Border;
-    std::function<TextureRegion()> m_Rasterise;
+    mutable std::function<TextureRegion()> m_Rasterise;  ///< Let go once it has run.
     mutable TextureRegion m_Region;
 };
 
