@@ -1,12 +1,9 @@
 #include "engine/render/Sprite.h"
 
 #include "engine/base/PerRun.h"
-#include "engine/render/Graphics.h"
 #include "engine/render/Svg.h"
 
-#include <future>
 #include <map>
-#include <utility>
 
 namespace engine {
 namespace {
@@ -56,18 +53,12 @@ SpritePtr Sprite::Load(std::string_view i_Name)
             return sprite;
 
     const Svg svg("sprites/" + std::string(i_Name) + ".svg");
-    const bool isPattern = i_Name.starts_with(k_PatternFolder), isPacked = Atlas::Packs(Vec2Int(svg.Size()));
-    std::function<TextureRegion()> rasterise = [svg, isPattern] {
+    const bool isPattern = i_Name.starts_with(k_PatternFolder);
+    auto sprite = std::make_shared<Sprite>(std::string(i_Name), svg.Size(), svg.Border(), [svg, isPattern] {
         return isPattern ? TextureRegion{Texture::WrittenOnce(svg.Rasterise(), Texture::eKind::Pattern)}
                          : Atlas::Shared().Add(svg.Rasterise());
-    };
-    // The few large pictures take tens of milliseconds each, and are mostly shown as soon as they are loaded.
-    if (!isPattern && !isPacked && Graphics::IsOpen()) {
-        const std::shared_future<Bitmap> pixels = std::async(std::launch::async, &Svg::Rasterise, svg).share();
-        rasterise = [pixels] { return Atlas::Shared().Add(pixels.get()); };
-    }
-    auto sprite = std::make_shared<Sprite>(std::string(i_Name), svg.Size(), svg.Border(), std::move(rasterise));
-    if (isPattern || !isPacked)
+    });
+    if (isPattern || !Atlas::Packs(Vec2Int(svg.Size())))
         (*s_Unpacked)[std::string(i_Name)] = sprite;
     else
         s_Sprites->emplace(i_Name, sprite);
@@ -112,8 +103,8 @@ Sprite::Sprite(std::string i_Name, Vec2 i_Size, Margins i_Border, std::function<
 
 const TextureRegion& Sprite::Region() const
 {
-    if (!m_Region.Page && m_Rasterise)
-        m_Region = std::exchange(m_Rasterise, nullptr)();
+    if (!m_Region.Page)
+        m_Region = m_Rasterise();
     return m_Region;
 }
 

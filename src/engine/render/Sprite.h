@@ -10,8 +10,7 @@ namespace engine {
 class Sprite;
 using SpritePtr = std::shared_ptr<const Sprite>;
 
-/// A picture for the UI, a sprite renderer or a material. It is rasterised when first drawn; a large one, while
-/// something draws, on a thread of its own as soon as it is loaded.
+/// A picture for the UI, a sprite renderer or a material. It is rasterised when first drawn.
 class Sprite {
 public:
     static constexpr float c_PIXELS_PER_UNIT = 100;
@@ -46,7 +45,7 @@ private:
     std::string m_Name;
     Vec2 m_Size;
     Margins m_Border;
-    mutable std::function<TextureRegion()> m_Rasterise;  ///< Let go once it has run.
+    std::function<TextureRegion()> m_Rasterise;
     mutable TextureRegion m_Region;
 };
 
