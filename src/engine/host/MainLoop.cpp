@@ -15,7 +15,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int c_FALLBACK_FRAME_RATE = 60;
 // A signal does not end the wait for an event, so a paused game looks up now and then.
 constexpr int c_PAUSED_WAIT_MS = 250;
 
@@ -89,8 +88,7 @@ private:
 
 Clock::duration framePeriod()
 {
-    const int rate = Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : c_FALLBACK_FRAME_RATE;
-    return Clock::duration(std::chrono::seconds(1)) / rate;
+    return Clock::duration(std::chrono::seconds(1)) / Time::AimedFrameRate();
 }
 
 }  // namespace

@@ -9,8 +9,12 @@
 #include "engine/scene/Screen.h"
 #include "engine/scene/Time.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
+
+constexpr int c_SETTLING_FRAMES = 2;
 
 bool s_IsRunning = false;
 PerRun<bool> s_IsDevelopment;
@@ -49,6 +53,10 @@ void Runtime::Frame(float i_Seconds, const std::function<void()>& i_Draw)
     if (m_IsPaused)
         return;
     Scheduler& scheduler = Scheduler::Get();
+    if (m_SettlingFrames > 0) {
+        --m_SettlingFrames;
+        i_Seconds = std::min(i_Seconds, 1.f / static_cast<float>(Time::AimedFrameRate()));
+    }
     advanceClocks(i_Seconds);
     Input::beginFrame();
     runPhysicsSteps();
@@ -66,7 +74,8 @@ void Runtime::Frame(float i_Seconds, const std::function<void()>& i_Draw)
     if (i_Draw)
         i_Draw();
 
-    Scenes::advanceLoading();
+    if (Scenes::advanceLoading())
+        m_SettlingFrames = c_SETTLING_FRAMES;
     scheduler.EndFrame();
     System::RunAll(ePhase::EndOfFrame);
 }

@@ -30,6 +30,8 @@ public:
     ~Runtime();
 
     /// Runs one frame of that many real seconds; nothing while paused. The game is the same with or without drawing.
+    /// The two frames after a scene starts last a frame at the aimed rate at most: their length is mostly that scene's
+    /// first drawing, which would otherwise show as a jump.
     void Frame(float i_Seconds, const std::function<void()>& i_Draw = {});
 
     bool IsPaused() const { return m_IsPaused; }
@@ -47,6 +49,7 @@ private:
 
     bool m_IsPaused = false;
     bool m_HasFocus = true;
+    int m_SettlingFrames = 0;
 };
 
 }  // namespace engine

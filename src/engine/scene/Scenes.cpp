@@ -100,7 +100,7 @@ void Scenes::open()
     s_World->Persistent = s_World->Top->AddChild("Persistent");
 }
 
-void Scenes::advanceLoading()
+bool Scenes::advanceLoading()
 {
     auto& next = s_World->Next;
     if (next && !next->Root) {
@@ -109,7 +109,7 @@ void Scenes::advanceLoading()
         entry.Build(next->Root);
     }
     if (!next || !next->MayActivate)
-        return;
+        return false;
 
     const Loading loaded = *std::exchange(next, std::nullopt);
     s_World->Current->DestroyNow();
@@ -117,6 +117,7 @@ void Scenes::advanceLoading()
     s_World->CurrentIndex = loaded.Index;
     loaded.Root->release();
     Guarded(OnLoaded());
+    return true;
 }
 
 void Scenes::close()

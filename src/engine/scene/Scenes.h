@@ -64,7 +64,8 @@ private:
     friend class Runtime;
 
     static void open();
-    static void advanceLoading();
+    /// True when a scene has become active.
+    static bool advanceLoading();
     static void close();
 };
 

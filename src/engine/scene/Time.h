@@ -11,6 +11,7 @@ class Time {
 public:
     static constexpr float c_STEP = 0.02f;
     static constexpr float c_LONGEST_FRAME = 1.f / 3;
+    static constexpr int c_FALLBACK_FRAME_RATE = 60;
 
     /// The scaled length of this frame; inside a physics step, of that step.
     static float Delta() { return s_Clocks->IsInStep ? c_STEP : s_Clocks->Delta; }
@@ -27,6 +28,8 @@ public:
     /// Frames a second that the host aims for; 0 or less means the display's rate.
     static int TargetFrameRate() { return s_Clocks->TargetFrameRate; }
     static void SetTargetFrameRate(int i_Rate) { s_Clocks->TargetFrameRate = i_Rate; }
+    /// The target rate, or where the display's is not known, the fallback.
+    static int AimedFrameRate() { return TargetFrameRate() > 0 ? TargetFrameRate() : c_FALLBACK_FRAME_RATE; }
 
 private:
     friend class Runtime;

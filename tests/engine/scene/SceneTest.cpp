@@ -2,6 +2,8 @@
 #include "engine/scene/Time.h"
 #include "support/EngineTest.h"
 
+#include <gmock/gmock.h>
+
 using namespace engine;
 
 namespace {
@@ -181,6 +183,19 @@ TEST_F(SceneTest, AHeldSceneReplacesTheOldOneOnlyWhenAllowed)
     Frames(1);
     EXPECT_EQ(trace(), "Old- Oldx Newv Newc New+ ");
     EXPECT_TRUE(survivor);
+}
+
+TEST_F(SceneTest, TheTwoFramesAfterASceneStartsLastAFrameAtMost)
+{
+    Scenes::Register("Next", [](SceneObject*) {});
+    Scenes::Load(Scenes::IndexOf("Next"));
+    m_Runtime.Frame(0.01f);
+    std::vector<float> deltas;
+    for (const float seconds : {0.05f, 0.3f, 0.05f}) {
+        m_Runtime.Frame(seconds);
+        deltas.push_back(Time::UnscaledDelta());
+    }
+    EXPECT_THAT(deltas, testing::ElementsAre(testing::FloatEq(1.f / 60), testing::FloatEq(1.f / 60), 0.05f));
 }
 
 TEST_F(SceneTest, ReparentingKeepsTheWorldPose)
