@@ -114,6 +114,6 @@ TEST_P(RestoreTest, StoredProgressIsBroughtIntoRange)
 
 INSTANTIATE_TEST_SUITE_P(Hall, RestoreTest,
                          testing::Values(Save{0, -1, 0, 10, 0}, Save{0, 3, 0, 3, 0}, Save{0, 0, 1, 60, 1},
-                                         Save{-2, 999, 0, 10, 0}, Save{99, 0, 99, 0, 0}));
+                                         Save{-2, 999, 0, 10, 0}, Save{99, 0, 99, 0, 1}));
 
 }  // namespace

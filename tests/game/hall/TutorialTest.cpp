@@ -27,6 +27,14 @@ TEST_P(TutorialTest, ADamagedStepCountsAsDoneOnlyOnAHallPastTheFirstUnlock)
     EXPECT_EQ(WaitFor([] { return driver::CustomerCount() > 0; }, 30), isGrown);
 }
 
+TEST_F(HallTest, AFirstStepWhoseUnlockIsMadeIsPassed)
+{
+    Open(7, 0);
+    EXPECT_EQ(TutorialManager::Instance()->Step(), 1);
+    EXPECT_FALSE(Object("UnlockFirstMachineStep").IsActive());
+    EXPECT_TRUE(Object("PlayMachineStep").IsActive());
+}
+
 INSTANTIATE_TEST_SUITE_P(Hall, TutorialTest,
                          testing::Values(DamagedStep{"x", 7}, DamagedStep{2.5f, 7}, DamagedStep{-3, 7},
                                          DamagedStep{"x", 0}, DamagedStep{-3, 0}));
