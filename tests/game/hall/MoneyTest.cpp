@@ -6,6 +6,8 @@
 #include "game/hall/unlocks/UnlockItem.h"
 #include "game/hall/unlocks/UnlockManager.h"
 
+#include <limits>
+
 using namespace engine;
 
 namespace {
@@ -110,6 +112,15 @@ TEST_P(RestoreTest, StoredProgressIsBroughtIntoRange)
     EXPECT_EQ(UnlockManager::UnlockedAmount(), GetParam().ExpectedUnlocked);
     EXPECT_EQ(UnlockManager::PurchaseItemPrice(), GetParam().ExpectedRemaining);
     EXPECT_EQ(Prefs::GetInt("TutorialStep", 0), GetParam().ExpectedTutorialStep);
+}
+
+TEST_F(HallTest, ANegativeStoredAmountIsBroughtToNothing)
+{
+    Prefs::SetInt("Cash", std::numeric_limits<int>::min());
+    Prefs::SetInt("Coupon", -5);
+    Open(1);
+    EXPECT_EQ(Held(Currency::Cash), 0);
+    EXPECT_EQ(Held(Currency::Coupon), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Hall, RestoreTest,

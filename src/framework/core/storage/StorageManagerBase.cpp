@@ -34,6 +34,15 @@ void StorageManagerBase::OnAwakeEvent()
     GameLaunchCount.Increment();
     if (InstallationID().empty())
         InstallationID.Set(newGuid());
+    bringCollectablesIntoRange();
+}
+
+/// A damaged save may hold a negative amount, from which nothing could be paid for as long as anyone plays.
+void StorageManagerBase::bringCollectablesIntoRange()
+{
+    for (const auto& [type, currency] : GameConfig::Instance()->HUD.CollectableData)
+        if (GetCollectable(type) < 0)
+            Prefs::SetInt(EnumName(type), 0);
 }
 
 void StorageManagerBase::FrameHook()

@@ -82,6 +82,7 @@ protected:
 
 private:
     void FrameHook() override;
+    void bringCollectablesIntoRange();
 
     const Stored<int> m_CurrentLevelAttempts{"CurrentLevelAttempts"};
     const Stored<int> m_TotalGameWins{"TotalGameWins"};
