@@ -52,8 +52,10 @@ row() {
 # Runs a scene, then `stats` and `bench`, and prints its row.
 measure() {
     local name=$1 script=$2 answers
-    # The first `bench` draws from the first frame on, as a window does, so the peak counts what the start leaves.
-    answers=$(printf 'bench 0\n%s\nstats\nbench %s\n' "$script" "$seconds" | "${drive[@]}" 2>"$log") ||
+    # A window draws every frame. The first `bench` draws the start, the loading screen and the scene's first second,
+    # so that the peak and the atlas hold what a play's start leaves; the saved values go in before it.
+    answers=$(printf '%s\nbench 2\n%s\nstats\nbench %s\n' "$(grep '^set ' <<<"$script")" \
+        "$(grep -v '^set ' <<<"$script")" "$seconds" | "${drive[@]}" 2>"$log") ||
         fail "$name failed:$(printf '\n%s' "$(tail -n 5 "$log")")$(printf '\n%s' "$(grep -v '"ok":true' <<<"$answers")")"
     row "$name" "$(tail -n 2 <<<"$answers" | head -n 1)" "$(tail -n 1 <<<"$answers")"
 }

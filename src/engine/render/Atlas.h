@@ -18,11 +18,11 @@ struct TextureRegion {
 };
 
 /// Packs small images into a few large textures. Sprites and glyphs share one, so a panel and its label are one draw
-/// call. A page never grows: a taller copy would hold both for a while, and a first start shows more than a page.
+/// call. A page never grows: a taller copy would hold both for a while.
 class Atlas {
 public:
     static constexpr int c_PAGE_WIDTH = 2048;
-    static constexpr int c_PAGE_HEIGHT = 1024;  ///< As much as the hall needs; more opens a further page.
+    static constexpr int c_PAGE_HEIGHT = 2048;  ///< Holds what a start, the hall and a stage show; more opens a page.
     static constexpr int c_LEVELS = 4;          ///< Images stay apart in this many levels of detail.
 
     /// The atlas of this run.
