@@ -94,6 +94,12 @@ Mesh::Sections MergePieces(const std::vector<Piece>& i_Pieces)
             sections.push_back({piece.Surface});
         addPiece(sections[entry->second], piece);
     }
+    // Models are kept for the run, and what the vectors grew by as they filled would be kept with them.
+    for (MeshSection& section : sections) {
+        section.Vertices.shrink_to_fit();
+        section.Indices.shrink_to_fit();
+    }
+    sections.shrink_to_fit();
     return sections;
 }
 
