@@ -51,38 +51,47 @@ Rect Outline::PixelBounds(float i_Margin) const
     return {min, glm::ceil(max + i_Margin) - min};
 }
 
+/// Row by row, each edge near the row updates only the pixels within the spread of it: beyond, every distance reads as
+/// the spread, and only the winding, which each edge that crosses the row gives to all of it, tells inside from out.
 Bitmap Outline::DistanceField(float i_Spread) const
 {
     const Rect bounds = PixelBounds(i_Spread);
     Bitmap field(static_cast<int>(bounds.Size.x), static_cast<int>(bounds.Size.y));
-    std::vector<Edge> nearRow;
+    std::vector<float> leastSquares(static_cast<std::size_t>(field.Width));
+    std::vector<int> windings(leastSquares.size());
+    const auto columnOf = [&](float i_X) {
+        return std::clamp(static_cast<int>(std::floor(i_X - bounds.Min.x)), 0, field.Width);
+    };
     for (int row = 0; row < field.Height; ++row) {
         const float y = bounds.Max().y - static_cast<float>(row) - 0.5f;
-        nearRow.clear();
-        std::ranges::copy_if(m_Edges, std::back_inserter(nearRow), [&](const Edge& i_Edge) {
-            const auto [low, high] = std::minmax(i_Edge.From.y, i_Edge.To.y);
-            return y > low - i_Spread && y < high + i_Spread;
-        });
+        std::ranges::fill(leastSquares, i_Spread * i_Spread);
+        std::ranges::fill(windings, 0);
+        for (const auto& [from, to] : m_Edges) {
+            const auto [low, high] = std::minmax(from.y, to.y);
+            if (!(y > low - i_Spread && y < high + i_Spread))
+                continue;
+            const Vec2 along = to - from;
+            const auto [left, right] = std::minmax(from.x, to.x);
+            const int end = columnOf(right + i_Spread) + 1;
+            for (int column = columnOf(left - i_Spread); column < std::min(end, field.Width); ++column) {
+                const Vec2 toPoint = Vec2(bounds.Min.x + static_cast<float>(column) + 0.5f, y) - from;
+                const Vec2 gap = toPoint - along * Clamp01(glm::dot(toPoint, along) / glm::dot(along, along));
+                leastSquares[column] = std::min(leastSquares[column], glm::dot(gap, gap));
+            }
+            if ((from.y <= y) == (to.y <= y))
+                continue;
+            for (int column = 0; column < field.Width; ++column) {
+                const float toPointX = bounds.Min.x + static_cast<float>(column) + 0.5f - from.x;
+                windings[column] += along.x * (y - from.y) > along.y * toPointX ? 1 : -1;
+            }
+        }
         for (int column = 0; column < field.Width; ++column) {
-            const float distance = signedDistance({bounds.Min.x + static_cast<float>(column) + 0.5f, y}, nearRow);
-            field.At(column, row) = encode(InverseLerp(-i_Spread, i_Spread, distance));
+            const float distance = std::sqrt(leastSquares[column]);
+            field.At(column, row) =
+                encode(InverseLerp(-i_Spread, i_Spread, windings[column] != 0 ? distance : -distance));
         }
     }
     return field;
-}
-
-float Outline::signedDistance(Vec2 i_Point, const std::vector<Edge>& i_Edges)
-{
-    float leastSquare = INFINITY;
-    int winding = 0;
-    for (const auto& [from, to] : i_Edges) {
-        const Vec2 along = to - from, toPoint = i_Point - from;
-        const Vec2 gap = toPoint - along * Clamp01(glm::dot(toPoint, along) / glm::dot(along, along));
-        leastSquare = std::min(leastSquare, glm::dot(gap, gap));
-        if ((from.y <= i_Point.y) != (to.y <= i_Point.y))
-            winding += along.x * toPoint.y > along.y * toPoint.x ? 1 : -1;
-    }
-    return winding != 0 ? std::sqrt(leastSquare) : -std::sqrt(leastSquare);
 }
 
 }  // namespace engine

@@ -26,8 +26,6 @@ private:
         Vec2 To;
     };
 
-    static float signedDistance(Vec2 i_Point, const std::vector<Edge>& i_Edges);
-
     std::vector<Edge> m_Edges;
     Vec2 m_Pen;
 };
