@@ -10,7 +10,8 @@ constexpr int c_GRID = 1 << (Atlas::c_LEVELS - 1);
 constexpr int c_GUTTER = c_GRID / 2;
 /// Larger images are seldom shown, most of them on one screen, and would take much of a page for good.
 constexpr int c_LARGEST_PACKED = 512;
-static_assert(Atlas::c_PAGE_HEIGHT % c_GRID == 0 && c_LARGEST_PACKED + 2 * c_GUTTER <= Atlas::c_PAGE_HEIGHT);
+static_assert(Atlas::c_PAGE_HEIGHT % c_GRID == 0 && Atlas::c_FIRST_PAGE_HEIGHT % c_GRID == 0 &&
+              c_LARGEST_PACKED + 2 * c_GUTTER <= Atlas::c_PAGE_HEIGHT);
 
 PerRun<Atlas> s_Shared;
 
@@ -54,13 +55,14 @@ TextureRegion Atlas::Add(const Bitmap& i_Image)
     while (page != m_Pages.end() && !(corner = page->Take({cell.Width, cell.Height})))
         ++page;
     if (!corner) {
-        const auto image = std::make_shared<Texture>(c_PAGE_WIDTH, c_PAGE_HEIGHT, Texture::eKind::Atlas);
-        page = m_Pages.insert(m_Pages.end(), {image, {Span{}}});
+        const int height = m_Pages.empty() ? c_FIRST_PAGE_HEIGHT : c_PAGE_HEIGHT;
+        const auto image = std::make_shared<Texture>(c_PAGE_WIDTH, height, Texture::eKind::Atlas);
+        page = m_Pages.insert(m_Pages.end(), {image, {Span{}}, height});
         corner = page->Take({cell.Width, cell.Height});
     }
     page->Image->Write(cell, corner->x, corner->y);
-    const Vec2 size(i_Image.Width, i_Image.Height), pageSize(c_PAGE_WIDTH, c_PAGE_HEIGHT);
-    const Vec2 lowerLeft(corner->x + c_GUTTER, c_PAGE_HEIGHT - corner->y - c_GUTTER - i_Image.Height);
+    const Vec2 size(i_Image.Width, i_Image.Height), pageSize(c_PAGE_WIDTH, page->Height);
+    const Vec2 lowerLeft(corner->x + c_GUTTER, page->Height - corner->y - c_GUTTER - i_Image.Height);
     return {page->Image, lowerLeft / pageSize, (lowerLeft + size) / pageSize};
 }
 
@@ -72,7 +74,7 @@ std::optional<Vec2Int> Atlas::Page::Take(Vec2Int i_Size)
         int top = 0;
         for (std::size_t span = first; span < Skyline.size() && Skyline[span].X < Skyline[first].X + i_Size.x; ++span)
             top = std::max(top, Skyline[span].Bottom);
-        if (top + i_Size.y <= c_PAGE_HEIGHT && (!best || top < best->y)) {
+        if (top + i_Size.y <= Height && (!best || top < best->y)) {
             best = Vec2Int(Skyline[first].X, top);
             bestSpan = first;
         }

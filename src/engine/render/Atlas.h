@@ -22,8 +22,9 @@ struct TextureRegion {
 class Atlas {
 public:
     static constexpr int c_PAGE_WIDTH = 2048;
-    static constexpr int c_PAGE_HEIGHT = 2048;  ///< Holds what a start, the hall and a stage show; more opens a page.
-    static constexpr int c_LEVELS = 4;          ///< Images stay apart in this many levels of detail.
+    static constexpr int c_FIRST_PAGE_HEIGHT = 2048;  ///< Holds what a start, the hall and the stages show.
+    static constexpr int c_PAGE_HEIGHT = 1024;        ///< A later page holds what further screens add.
+    static constexpr int c_LEVELS = 4;                ///< Images stay apart in this many levels of detail.
 
     /// The atlas of this run.
     static Atlas& Shared();
@@ -43,6 +44,7 @@ private:
     struct Page {
         TexturePtr Image;
         std::vector<Span> Skyline;
+        int Height = 0;
 
         /// The upper left corner of a free cell of that size, now taken; nothing when there is no room.
         std::optional<Vec2Int> Take(Vec2Int i_Size);

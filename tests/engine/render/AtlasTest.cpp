@@ -30,7 +30,7 @@ TEST(AtlasTest, ImagesOfManySizesFillMostOfOnePageWithoutOverlapping)
     Atlas atlas;
     std::vector<TextureRegion> regions;
     std::vector<Pixel> colours;
-    for (int i = 0, area = 0; area < Atlas::c_PAGE_WIDTH * Atlas::c_PAGE_HEIGHT * 7 / 10; ++i) {
+    for (int i = 0, area = 0; area < Atlas::c_PAGE_WIDTH * Atlas::c_FIRST_PAGE_HEIGHT * 7 / 10; ++i) {
         const int width = 40 + i * 37 % 200, height = 40 + i * 53 % 260;
         area += cellSize(width) * cellSize(height);
         colours.push_back({static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i >> 8), 1, 255});
@@ -43,7 +43,7 @@ TEST(AtlasTest, ImagesOfManySizesFillMostOfOnePageWithoutOverlapping)
         ASSERT_EQ(regions[i].Page, page) << "image " << i;
         for (const Vec2& corner : {Vec2(0.01f), Vec2(0.5f), Vec2(0.99f)}) {
             const Vec2 uv = regions[i].Uv(corner);
-            const Vec2 pixel(uv.x * Atlas::c_PAGE_WIDTH, (1 - uv.y) * Atlas::c_PAGE_HEIGHT);
+            const Vec2 pixel(uv.x * Atlas::c_PAGE_WIDTH, (1 - uv.y) * Atlas::c_FIRST_PAGE_HEIGHT);
             const Texture::Patch* patch = patchAt(patches, pixel);
             ASSERT_NE(patch, nullptr) << "image " << i;
             const Pixel found = patch->Pixels.At(static_cast<int>(pixel.x) - patch->Where.X,
@@ -54,7 +54,7 @@ TEST(AtlasTest, ImagesOfManySizesFillMostOfOnePageWithoutOverlapping)
     for (const Texture::Patch& a : patches) {
         const Texture::Area& one = a.Where;
         EXPECT_TRUE(one.X >= 0 && one.Y >= 0 && one.X + one.Width <= Atlas::c_PAGE_WIDTH &&
-                    one.Y + one.Height <= Atlas::c_PAGE_HEIGHT);
+                    one.Y + one.Height <= Atlas::c_FIRST_PAGE_HEIGHT);
         for (const Texture::Patch& b : patches) {
             const Texture::Area& other = b.Where;
             const bool isApart = one.X + one.Width <= other.X || other.X + other.Width <= one.X ||
@@ -62,6 +62,24 @@ TEST(AtlasTest, ImagesOfManySizesFillMostOfOnePageWithoutOverlapping)
             EXPECT_TRUE(&a == &b || isApart);
         }
     }
+}
+
+TEST(AtlasTest, AFullPageOpensALowerOneWhereImagesStillFindTheirPixels)
+{
+    Atlas atlas;
+    const Bitmap image(500, 500, {1, 2, 3, 255});
+    TextureRegion region = atlas.Add(image);
+    const TexturePtr first = region.Page;
+    while (region.Page == first)
+        region = atlas.Add(image);
+    EXPECT_EQ(first->Height(), Atlas::c_FIRST_PAGE_HEIGHT);
+    EXPECT_EQ(region.Page->Height(), Atlas::c_PAGE_HEIGHT);
+    const std::vector<Texture::Patch> patches = region.Page->TakePatches();
+    ASSERT_EQ(patches.size(), 1u);
+    const Texture::Area& cell = patches[0].Where;
+    const Vec2 lowerLeft(cell.X + 4, Atlas::c_PAGE_HEIGHT - cell.Y - 4 - 500);  // within a gutter of 4
+    EXPECT_EQ(region.UvMin, lowerLeft / Vec2(Atlas::c_PAGE_WIDTH, Atlas::c_PAGE_HEIGHT));
+    EXPECT_EQ(region.UvMax, (lowerLeft + Vec2(500)) / Vec2(Atlas::c_PAGE_WIDTH, Atlas::c_PAGE_HEIGHT));
 }
 
 TEST(AtlasTest, AnImageTooLargeToPackGetsATextureThatKeepsNoCopyOfIt)
