@@ -1,6 +1,9 @@
 #include "engine/render/Atlas.h"
 
 #include "engine/base/PerRun.h"
+#include "engine/scene/Screen.h"
+
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -10,10 +13,12 @@ constexpr int c_GRID = 1 << (Atlas::c_LEVELS - 1);
 constexpr int c_GUTTER = c_GRID / 2;
 /// Larger images are seldom shown, most of them on one screen, and would take much of a page for good.
 constexpr int c_LARGEST_PACKED = 512;
-static_assert(Atlas::c_PAGE_HEIGHT % c_GRID == 0 && Atlas::c_FIRST_PAGE_HEIGHT % c_GRID == 0 &&
+static_assert(Atlas::c_PAGE_HEIGHT % (2 * c_GRID) == 0 && Atlas::c_FIRST_PAGE_HEIGHT % c_GRID == 0 &&
               c_LARGEST_PACKED + 2 * c_GUTTER <= Atlas::c_PAGE_HEIGHT);
 
-PerRun<Atlas> s_Shared;
+constexpr float c_DETAIL_STEPS = 4;
+
+PerRun<std::optional<Atlas>> s_Shared;
 
 int cellSize(int i_Pixels)
 {
@@ -34,9 +39,26 @@ Bitmap withGutter(const Bitmap& i_Image)
 
 }  // namespace
 
+float Atlas::DetailFor(Vec2Int i_Screen)
+{
+    const Vec2 scale = Vec2(i_Screen) / c_ART_SCREEN;
+    // A screen of exactly half the art's size is drawn at half, not at the step above.
+    const float steps = std::ceil(std::sqrt(scale.x * scale.y) * c_DETAIL_STEPS - 1e-3f);
+    return std::clamp(steps, 1.f, c_DETAIL_STEPS) / c_DETAIL_STEPS;
+}
+
 Atlas& Atlas::Shared()
 {
-    return *s_Shared;
+    if (!s_Shared->has_value())
+        s_Shared->emplace(DetailFor(Screen::Size()));
+    return **s_Shared;
+}
+
+Atlas::Atlas(float i_Detail)
+{
+    // What the first page holds shrinks with the square of the detail; rows in proportion to it leave room to spare.
+    const int rows = static_cast<int>(std::ceil(c_FIRST_PAGE_HEIGHT * i_Detail / (c_PAGE_HEIGHT / 2)));
+    m_FirstPageHeight = std::clamp(rows * (c_PAGE_HEIGHT / 2), c_PAGE_HEIGHT, c_FIRST_PAGE_HEIGHT);
 }
 
 bool Atlas::Packs(Vec2Int i_Size)
@@ -55,7 +77,7 @@ TextureRegion Atlas::Add(const Bitmap& i_Image)
     while (page != m_Pages.end() && !(corner = page->Take({cell.Width, cell.Height})))
         ++page;
     if (!corner) {
-        const int height = m_Pages.empty() ? c_FIRST_PAGE_HEIGHT : c_PAGE_HEIGHT;
+        const int height = m_Pages.empty() ? m_FirstPageHeight : c_PAGE_HEIGHT;
         const auto image = std::make_shared<Texture>(c_PAGE_WIDTH, height, Texture::eKind::Atlas);
         page = m_Pages.insert(m_Pages.end(), {image, {Span{}}, height});
         corner = page->Take({cell.Width, cell.Height});

@@ -22,12 +22,22 @@ struct TextureRegion {
 class Atlas {
 public:
     static constexpr int c_PAGE_WIDTH = 2048;
-    static constexpr int c_FIRST_PAGE_HEIGHT = 2048;  ///< Holds what a start, the hall and the stages show.
-    static constexpr int c_PAGE_HEIGHT = 1024;        ///< A later page holds what further screens add.
-    static constexpr int c_LEVELS = 4;                ///< Images stay apart in this many levels of detail.
+    /// At full detail, the first page holds what a start, the hall and the stages show.
+    static constexpr int c_FIRST_PAGE_HEIGHT = 2048;
+    static constexpr int c_PAGE_HEIGHT = 1024;  ///< A later page holds what further screens add.
+    static constexpr int c_LEVELS = 4;          ///< Images stay apart in this many levels of detail.
+    /// The screen that the art is drawn for: on it, a picture shows at its own size.
+    static constexpr Vec2 c_ART_SCREEN{1080, 1920};
 
-    /// The atlas of this run.
+    /// How large, against their own size, pictures are rasterised for a screen of that size: as a canvas scales the
+    /// art, in steps of a quarter, from a quarter to the whole.
+    static float DetailFor(Vec2Int i_Screen);
+
+    /// The atlas of this run, its first page sized for the detail of the screen on which it is first asked for.
     static Atlas& Shared();
+
+    /// The first page is sized for pictures rasterised at that detail.
+    explicit Atlas(float i_Detail = 1);
 
     /// An image too large to pack gets a texture of its own.
     TextureRegion Add(const Bitmap& i_Image);
@@ -53,6 +63,7 @@ private:
         void raise(std::size_t i_First, int i_Right, int i_Bottom);
     };
 
+    int m_FirstPageHeight;
     std::vector<Page> m_Pages;
 };
 

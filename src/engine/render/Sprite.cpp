@@ -2,6 +2,7 @@
 
 #include "engine/base/PerRun.h"
 #include "engine/render/Svg.h"
+#include "engine/scene/Screen.h"
 
 #include <map>
 
@@ -42,6 +43,23 @@ SpritePtr radial(std::string_view i_Name, int i_Size, float i_Border, float (*i_
     });
 }
 
+/// It repeats over surfaces of the world, seen from any distance, so it keeps its own size.
+SpritePtr pattern(std::string_view i_Name, const Svg& i_Svg)
+{
+    return std::make_shared<Sprite>(std::string(i_Name), i_Svg.Size(), i_Svg.Border(), [i_Svg] {
+        return TextureRegion{Texture::WrittenOnce(i_Svg.Rasterise(), Texture::eKind::Pattern)};
+    });
+}
+
+SpritePtr picture(std::string_view i_Name, const Svg& i_Svg, bool i_IsPacked)
+{
+    return std::make_shared<Sprite>(
+        std::string(i_Name), i_Svg.Size(), i_Svg.Border(), Sprite::Rasterisation([i_Svg, i_IsPacked](float i_Detail) {
+            const Bitmap image = i_Svg.Rasterise(i_Detail);
+            return i_IsPacked ? Atlas::Shared().Add(image) : TextureRegion{Texture::WrittenOnce(image)};
+        }));
+}
+
 }  // namespace
 
 SpritePtr Sprite::Load(std::string_view i_Name)
@@ -53,12 +71,9 @@ SpritePtr Sprite::Load(std::string_view i_Name)
             return sprite;
 
     const Svg svg("sprites/" + std::string(i_Name) + ".svg");
-    const bool isPattern = i_Name.starts_with(k_PatternFolder);
-    auto sprite = std::make_shared<Sprite>(std::string(i_Name), svg.Size(), svg.Border(), [svg, isPattern] {
-        return isPattern ? TextureRegion{Texture::WrittenOnce(svg.Rasterise(), Texture::eKind::Pattern)}
-                         : Atlas::Shared().Add(svg.Rasterise());
-    });
-    if (isPattern || !Atlas::Packs(Vec2Int(svg.Size())))
+    const bool isPattern = i_Name.starts_with(k_PatternFolder), isPacked = Atlas::Packs(Vec2Int(svg.Size()));
+    auto sprite = isPattern ? pattern(i_Name, svg) : picture(i_Name, svg, isPacked);
+    if (!isPacked || isPattern)
         (*s_Unpacked)[std::string(i_Name)] = sprite;
     else
         s_Sprites->emplace(i_Name, sprite);
@@ -97,14 +112,23 @@ SpritePtr Sprite::Blob()
                   [](float i_Distance) { return 1 - glm::smoothstep(0.4f, 1.0f, i_Distance); });
 }
 
-Sprite::Sprite(std::string i_Name, Vec2 i_Size, Margins i_Border, std::function<TextureRegion()> i_Rasterise)
-    : m_Name(std::move(i_Name)), m_Size(i_Size), m_Border(i_Border), m_Rasterise(std::move(i_Rasterise))
+Sprite::Sprite(std::string i_Name, Vec2 i_Size, Margins i_Border, Rasterisation i_Rasterise)
+    : m_Name(std::move(i_Name)), m_Size(i_Size), m_Border(i_Border), m_Rasterise(std::move(i_Rasterise)),
+      m_FollowsDetail(true)
 {}
 
+Sprite::Sprite(std::string i_Name, Vec2 i_Size, Margins i_Border, std::function<TextureRegion()> i_Rasterise)
+    : m_Name(std::move(i_Name)), m_Size(i_Size), m_Border(i_Border),
+      m_Rasterise([rasterise = std::move(i_Rasterise)](float) { return rasterise(); }), m_FollowsDetail(false)
+{}
+
+/// What was rasterised for a smaller screen is drawn again for a larger one; its old cell stays, unused.
 const TextureRegion& Sprite::Region() const
 {
-    if (!m_Region.Page)
-        m_Region = m_Rasterise();
+    if (const float detail = m_FollowsDetail ? Atlas::DetailFor(Screen::Size()) : 1; m_Detail < detail) {
+        m_Region = m_Rasterise(detail);
+        m_Detail = detail;
+    }
     return m_Region;
 }
 

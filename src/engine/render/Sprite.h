@@ -32,10 +32,16 @@ public:
     static SpritePtr Glow();   ///< White, fading softly from the centre to nothing.
     static SpritePtr Blob();   ///< White, solid in the middle and soft at the rim.
 
+    /// Rasterises the picture at a detail (see Atlas::DetailFor).
+    using Rasterisation = std::function<TextureRegion(float i_Detail)>;
+
+    /// A picture rasterised at the detail of the screen, and again when the screen has grown past it.
+    Sprite(std::string i_Name, Vec2 i_Size, Margins i_Border, Rasterisation i_Rasterise);
+    /// A picture of a fixed size.
     Sprite(std::string i_Name, Vec2 i_Size, Margins i_Border, std::function<TextureRegion()> i_Rasterise);
 
     const std::string& Name() const { return m_Name; }
-    Vec2 Size() const { return m_Size; }  ///< In pixels.
+    Vec2 Size() const { return m_Size; }  ///< In pixels of the screen that the art is drawn for.
     const Margins& Border() const { return m_Border; }
     /// Rasterises at the first call, so ask only while drawing.
     const TextureRegion& Region() const;
@@ -45,8 +51,10 @@ private:
     std::string m_Name;
     Vec2 m_Size;
     Margins m_Border;
-    std::function<TextureRegion()> m_Rasterise;
+    Rasterisation m_Rasterise;
+    bool m_FollowsDetail;
     mutable TextureRegion m_Region;
+    mutable float m_Detail = 0;  ///< That of the region.
 };
 
 }  // namespace engine

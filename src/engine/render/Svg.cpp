@@ -46,13 +46,13 @@ Svg::Svg(std::string i_Asset) : m_Asset(std::move(i_Asset)), m_Text(Assets::Read
     }
 }
 
-Bitmap Svg::Rasterise() const
+Bitmap Svg::Rasterise(float i_Scale) const
 {
-    const Vec2Int size(m_Size);
+    const Vec2Int size = glm::max(Vec2Int(glm::ceil(m_Size * i_Scale)), 1);
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(
         SDL_RWFromConstMem(m_Text.data(), static_cast<int>(m_Text.size())), SDL_RWclose);
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(IMG_LoadSVG_RW(source.get()),
-                                                                           SDL_FreeSurface);
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        IMG_LoadSizedSVG_RW(source.get(), size.x, size.y), SDL_FreeSurface);
     if (!surface)
         fail(SDL_GetError());
 

@@ -12,7 +12,8 @@ public:
 
     Vec2 Size() const { return m_Size; }
     const Sprite::Margins& Border() const { return m_Border; }
-    Bitmap Rasterise() const;
+    /// At that scale of its size, rounded up to whole pixels.
+    Bitmap Rasterise(float i_Scale = 1) const;
 
 private:
     [[noreturn]] void fail(const std::string& i_Fault) const;

@@ -82,6 +82,21 @@ TEST(AtlasTest, AFullPageOpensALowerOneWhereImagesStillFindTheirPixels)
     EXPECT_EQ(region.UvMax, (lowerLeft + Vec2(500)) / Vec2(Atlas::c_PAGE_WIDTH, Atlas::c_PAGE_HEIGHT));
 }
 
+TEST(AtlasTest, PicturesAreRasterisedAtTheScreensScaleInQuartersOnAFirstPageSizedForIt)
+{
+    const struct {
+        Vec2Int Screen;
+        float Detail;
+        int FirstPageHeight;
+    } cases[] = {{{1080, 1920}, 1, 2048},    {{540, 960}, 0.5f, 1024}, {{720, 1280}, 0.75f, 1536},
+                 {{1280, 720}, 0.75f, 1536}, {{2160, 3840}, 1, 2048},  {{90, 160}, 0.25f, 1024}};
+    for (const auto& [screen, detail, height] : cases) {
+        EXPECT_EQ(Atlas::DetailFor(screen), detail) << screen.x << " x " << screen.y;
+        Atlas atlas(detail);
+        EXPECT_EQ(atlas.Add(Bitmap(8, 8)).Page->Height(), height) << detail;
+    }
+}
+
 TEST(AtlasTest, AnImageTooLargeToPackGetsATextureThatKeepsNoCopyOfIt)
 {
     Atlas atlas;

@@ -87,6 +87,26 @@ TEST_F(GraphicsTest, ASlicedSpriteIsUprightAndKeepsItsBorderAlsoWhenItJoinsTheAt
     EXPECT_EQ(PixelAt({0, 2.8f, 0}), c_BLUE);
 }
 
+TEST_F(GraphicsTest, ASpriteIsRasterisedForTheScreenAndAgainOnlyWhenTheScreenGrows)
+{
+    Asset("sprites/flag.svg",
+          R"(<svg width="200" height="200"><rect width="200" height="200" fill="blue"/>
+        <rect width="200" height="80" fill="red"/></svg>)");
+    SpriteRenderer* flag = Square(c_WHITE, 0);
+    flag->SetSprite(Sprite::Load("flag"));
+    flag->SetSize({8, 8});
+    const auto rasterised = [&] {
+        const TextureRegion& region = flag->GetSprite()->Region();
+        return (region.UvMax - region.UvMin) * Vec2(region.Page->Width(), region.Page->Height());
+    };
+    for (const auto& [screen, pixels] : {std::pair(Vec2Int(540, 960), 100), {{1080, 1920}, 200}, {{540, 960}, 200}}) {
+        Screen::SetSize(screen);
+        EXPECT_EQ(rasterised(), Vec2(static_cast<float>(pixels))) << screen.x;
+        EXPECT_EQ(PixelAt({0, 3, 0}), c_RED);
+        EXPECT_EQ(PixelAt({0, -3, 0}), c_BLUE);
+    }
+}
+
 TEST_F(GraphicsTest, AFullAtlasPageOpensAnotherAndBothAreDrawn)
 {
     Asset("sprites/flag.svg",
