@@ -93,6 +93,7 @@ END
 full_hall() {
     drive full-hall 540x960 --seed 3 <<END
 start
+ads nofill
 play unlocks 14
 walk Counter/Pad
 wait 100
@@ -217,8 +218,6 @@ wait 1.5
 shot $dir/completed.png
 tap No Thanks Button
 wait 4
-tap Tap To Start Button
-wait 1
 tap Strip Button
 wait 0.5
 tap Exit Button
