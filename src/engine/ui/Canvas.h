@@ -52,7 +52,7 @@ private:
 /// Scales the canvas on its object so that the screen spans the reference resolution in width, in height, or between.
 class CanvasScaler final : public Component {
 public:
-    explicit CanvasScaler(Vec2 i_ReferenceResolution = {1080, 1920}, float i_Match = 0.5f);
+    explicit CanvasScaler(Vec2 i_ReferenceResolution = Atlas::c_ART_SCREEN, float i_Match = 0.5f);
 
     Vec2 ReferenceResolution() const { return m_ReferenceResolution; }
     void SetReferenceResolution(Vec2 i_Size);
