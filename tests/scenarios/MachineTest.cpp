@@ -146,6 +146,17 @@ TEST_F(Machine, ASpeedBoostCostsOneTicketAndHoldsTheFeverToItsEnd)
     EXPECT_FALSE(Fever().IsFeverMode());
 }
 
+TEST_F(Machine, ALineStageShowsItsIncomeWithTheIncomeBoostWhileItRuns)
+{
+    const auto shown = [this] { return Do("find Screen_Level2/Canvas Group/Safe Area/Income/Text")["text"].AsText(); };
+    Do("set IsIncomeBoostShown 1\nset IncomeLevel_5 2\nset ProgressionLevel_5 3\nplay enter 4\nwait 1.5");
+    EXPECT_EQ(shown(), "$72.00/s");
+    Do("tap Income Boost/Boost Button\nwait 1\ntap Ticket Button\nwait 1");
+    EXPECT_EQ(shown(), "$96.00/s") << "the boost doubles what the income levels add";
+    Do("wait 45");
+    EXPECT_EQ(shown(), "$72.00/s");
+}
+
 TEST_F(Machine, TheRewardIsPaidOnceAndTheExitStaysWithinReach)
 {
     Do("set Cash 0\nplay enter 4");

@@ -25,8 +25,9 @@ void addWelcome(Node i_Screens)
     screen->Owner()->FindDescendant("Screen")->Get<Image>()->SetAlpha(c_WELCOME_SHADE);
     auto* tap = AddBareButton(body, "Tap To Start Button", Whole());
     tap->CanDoScaleAnim = false;
-    Pulse(AddLabel(tap, "Prompt", Band(Bottom, 420, 150, 80), "TAP TO START", c_TITLE.Sized(104)));
-    AddHand(tap, "Hand", Bottom(0, 310, 170));
+    // Below the cross promotion's window, which comes up at each visit.
+    Pulse(AddLabel(tap, "Prompt", Band(Bottom, 320, 150, 80), "TAP TO START", c_TITLE.Sized(104)));
+    AddHand(tap, "Hand", Bottom(0, 210, 170));
     AddSettingsButton(body);
     AddVibrationButton(body);
 }

@@ -43,7 +43,7 @@ void addExit(SceneObject* i_Stages)
 
     SceneObject* hint = area->Add<ExitHint>()->m_Hint = AddBox(area, "Exit Hint");
     AddHand(hint, "Hand", TopRight(-100, -120, 130));
-    AddLabel(hint, "Note", Band(Bottom, 380, 150, 120), "Your lines are saved.\nHead back to the hall!",
+    AddLabel(hint, "Note", Band(Bottom, 300, 150, 120), "Your lines are saved.\nHead back to the hall!",
              c_BODY.Sized(56));
     hint->SetActive(false);
 }

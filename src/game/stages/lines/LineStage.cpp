@@ -5,6 +5,7 @@
 #include "framework/core/flow/GameManager.h"
 #include "framework/core/screens/MenuManager.h"
 #include "framework/core/storage/StorageManager.h"
+#include "game/hall/boosts/IncomeBoostButton.h"
 #include "game/stages/fever/FeverController.h"
 #include "game/stages/lines/Segment.h"
 #include "game/stages/view/CameraSwitcher.h"
@@ -37,6 +38,8 @@ void LineStage::EnableHook()
     m_FeverController->OnFeverModeEnter.Add(this, &LineStage::onFeverModeEnter);
     m_FeverController->OnFeverModeExit.Add(this, &LineStage::onFeverModeExit);
     Channels().OnIncome.Add(this, &LineStage::onIncome);
+    IncomeBoostButton::OnActivate.Add(this, &LineStage::announceIncome);
+    IncomeBoostButton::OnDeactivate.Add(this, &LineStage::announceIncome);
     onLevelLoaded();
 }
 
@@ -49,6 +52,8 @@ void LineStage::DisableHook()
     m_FeverController->OnFeverModeEnter.Remove(this, &LineStage::onFeverModeEnter);
     m_FeverController->OnFeverModeExit.Remove(this, &LineStage::onFeverModeExit);
     Channels().OnIncome.Remove(this, &LineStage::onIncome);
+    IncomeBoostButton::OnActivate.Remove(this, &LineStage::announceIncome);
+    IncomeBoostButton::OnDeactivate.Remove(this, &LineStage::announceIncome);
     if (m_Design.ClosesScreenOnDisable && m_MenuMangaer())
         m_MenuMangaer()->CloseMenuScreen(m_Design.Screen);
 }
