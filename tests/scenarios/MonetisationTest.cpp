@@ -9,7 +9,9 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "framework/core/flow/GameManager.h"
+#include "framework/core/screens/MenuManager.h"
 #include "framework/core/storage/StorageManager.h"
+#include "game/hall/config/GameConfig.h"
 #include "platform/device/LocalDevice.h"
 #include "services/monetisation/purchases/iAPManager.h"
 #include "services/monetisation/skins/PurchaseSkinButtonHandler.h"
@@ -330,6 +332,27 @@ TEST_F(Monetisation, AnAdBreakDueOverTheLevelEndWaitsUntilItsPopUpsAndAdsHaveClo
     EXPECT_FALSE(Shows("Screen_AdBreak"));
     Do("tap Test Ad/Close Button\nwait 2");
     EXPECT_FALSE(Shows("Screen_AdBreak"));
+}
+
+TEST_F(Monetisation, AnAdBreakDueOnTheWayIntoAMachineWaitsUntilTheStageHasStarted)
+{
+    Do("set UnlockedAmount 2\nset TutorialStep 4\nset IsInterstitialShown 1");
+    Start();
+    Do("walk Machine 1/Unlocked Root/Pad");
+    for (int frame = 0; frame < 60 && !sdk::MenuManager::Instance()->IsScreenOpened("Screen_EnterMachine"); ++frame)
+        m_Driver.Frame();
+    ASSERT_TRUE(sdk::MenuManager::Instance()->IsScreenOpened("Screen_EnterMachine"));
+    // Armed anew, the break falls due while the iris is closing.
+    GameConfig::Instance()->GamePlay.AdBreak.AdBreakDuration = 0.2f;
+    SceneObject& breaks = driver::RequireObject("AdBreakController");
+    breaks.SetActive(false);
+    breaks.SetActive(true);
+
+    Do("wait 3");
+    EXPECT_TRUE(Shows("Screen_Welcome"));
+    EXPECT_FALSE(Shows("Screen_AdBreak"));
+    Do("tap Tap To Start Button\nwait 1.5");
+    EXPECT_TRUE(Shows("Screen_AdBreak"));
 }
 
 TEST_F(Monetisation, ABannerLiftsTheSafeAreaUntilAdsAreRemoved)

@@ -17,6 +17,8 @@ namespace {
 constexpr std::string_view c_SHOW_CALL = "showAdBreakScreen";
 /// How often an ad break that is due looks again whether what was in its way has gone.
 constexpr float c_RETRY_SECONDS = 1;
+/// The iris of the way into a machine and out of it, which nothing should open over.
+constexpr std::string_view c_TRANSITION_SCREEN = "Screen_EnterMachine";
 
 }  // namespace
 
@@ -84,7 +86,8 @@ void AdBreakController::onRewardVideoClosed(const std::string&, bool i_IsSuccess
 bool AdBreakController::isInTheWay() const
 {
     const AdsInterstitialPreview* preview = AdsManager::Instance()->AdsInterstitialPreview.Get();
-    return m_IsAdOpen || (preview && preview->IsShown()) || isPopUpShown();
+    return m_IsAdOpen || (preview && preview->IsShown()) || isPopUpShown() ||
+           MenuManager::Instance()->IsScreenOpened(c_TRANSITION_SCREEN);
 }
 
 bool AdBreakController::isPopUpShown()
