@@ -63,6 +63,23 @@ TEST_F(HallPlay, NoSignShowsUnderTheShopButtons)
     EXPECT_GT(shown, 0);
 }
 
+TEST_F(HallPlay, APlayMeBubbleFadesUnderTheShopButtons)
+{
+    Do("set UnlockedAmount 2\nset TutorialStep 4\nads nofill\nplay hall\nwalk Machine 1/Queue");
+    const SceneObject& bubble = driver::RequireObject("Machine 0/Unlocked Root/Bubble Point/Play Me");
+    for (int step = 0; step < 1200 && bubble.LocalScale().x < 1; ++step)
+        Do("wait 0.1");
+    Do("wait 0.5");
+    const SceneObject& canvas = *bubble.FindChild("Canvas");
+    const Rect buttons =
+        driver::RequireObject("Shop Buttons/Safe Area/Column").Get<RectTransform>()->ScreenRect(nullptr);
+    const Rect picture = canvas.FindChild("Bubble")->Get<RectTransform>()->ScreenRect(Camera::Main());
+    ASSERT_EQ(bubble.LocalScale().x, 1);
+    ASSERT_TRUE(picture.Min.x < buttons.Max().x && picture.Min.y < buttons.Max().y && buttons.Min.y < picture.Max().y);
+    const auto* group = canvas.Get<CanvasGroup>();
+    EXPECT_TRUE(group && group->Alpha() == 0);
+}
+
 TEST_F(HallPlay, TheTutorialTakesUnderTwoMinutes)
 {
     EXPECT_LT(Do("play tutorial")["seconds"].AsDouble(), 120);

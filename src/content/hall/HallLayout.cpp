@@ -11,7 +11,7 @@ namespace content {
 BOOST_DESCRIBE_STRUCT(Span, (), (From, To))
 BOOST_DESCRIBE_STRUCT(Furniture, (), (Model, At, Heading, Size, Animation))
 BOOST_DESCRIBE_STRUCT(GatePlan, (Furniture), (Unlocks))
-BOOST_DESCRIBE_STRUCT(StationPlan, (Furniture), (Pad, Queue))
+BOOST_DESCRIBE_STRUCT(StationPlan, (Furniture), (Pad, Queue, IsSignAbove))
 BOOST_DESCRIBE_STRUCT(UnlockPlan, (StationPlan), (Kind, Id, Food, Label, BuyPad, Seats, IsTutorial))
 BOOST_DESCRIBE_STRUCT(CameraPlan, (), (Pitch, Yaw, Distance, FieldOfView, Damping, LookAhead))
 BOOST_DESCRIBE_STRUCT(HallLayout, (),

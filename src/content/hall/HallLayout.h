@@ -41,6 +41,7 @@ struct GatePlan : Furniture {
 struct StationPlan : Furniture {
     engine::Vec2 Pad;
     engine::Vec2 Queue;
+    bool IsSignAbove = false;  ///< Its pads' signs, for pads with furniture or a wall in front of them.
 };
 
 BOOST_DEFINE_ENUM_CLASS(eUnlockKind, Machine, Stand, Table)

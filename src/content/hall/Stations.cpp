@@ -118,9 +118,10 @@ void addOffer(SceneObject* i_Item, const UnlockPlan& i_Plan, const HallLayout& i
 
     const std::string icon = iconOf(i_Plan);
     const std::string label = i_Plan.Label.empty() ? nameOf(i_Plan) : i_Plan.Label;
-    auto* pad = AddPad<UnlockPanel>(
-        root, "Unlock Panel",
-        {i_Plan.BuyPad, eHue::Green, theme::c_GREEN, "icons/cash", icon, label, "Stand to unlock"}, i_Layout.Camera);
+    auto* pad = AddPad<UnlockPanel>(root, "Unlock Panel",
+                                    {i_Plan.BuyPad, eHue::Green, theme::c_GREEN, "icons/cash", icon, label,
+                                     "Stand to unlock", 1, i_Plan.IsSignAbove},
+                                    i_Layout.Camera);
     // On the sign, since the player hides the floor while paying.
     Image* price = AddPill(pad->m_Panel->Owner()->Parent(), "Price Panel", Middle(0, -100, 240, 84));
     pad->m_Price = AddAmount(price, "Price", Whole(6), sdk::eCollectableType::Cash, "", c_LABEL.Sized(62));
@@ -150,7 +151,8 @@ void AddConverter(SceneObject* i_Parent, const HallLayout& i_Layout)
     const std::string rate =
         Format("{0} <sprite=icons/coupon> = 1 <sprite=icons/cash>", hall::Tuning().CouponsConverter.RequiredCoupons);
     AddPad<CouponsConverterPanel>(
-        object, "Pad", {plan.Pad, eHue::Orange, theme::c_ORANGE, "icons/coupon", "icons/cash", "Cash In", rate},
+        object, "Pad",
+        {plan.Pad, eHue::Orange, theme::c_ORANGE, "icons/coupon", "icons/cash", "Cash In", rate, 1, plan.IsSignAbove},
         i_Layout.Camera);
 
     auto* hum = object->Add<AudioSource>();

@@ -63,6 +63,7 @@ void AddPlayMeBubble(Node i_Parent)
     SceneObject* bubble = i_Parent->AddChild("Play Me");
     bubble->Add<ArcadeMachinePlayMeController>();
     SceneObject* canvas = AddWorldCanvas(bubble, "Canvas", c_SIZE);
+    FadeUnderCovers(canvas);
     const Node picture =
         Bob(AddImage(canvas, "Bubble", Middle(0, c_SIZE.y / 2, c_SIZE.x, c_SIZE.y), "ui/bubble"), {0, 10}, 0.5f);
     AddLabel(picture, "Label", Inset(24, 44, 24, 18), "PLAY\nME!", c_LABEL.Tinted(theme::c_PINK).Inked(c_CLEAR));
