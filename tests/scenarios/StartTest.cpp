@@ -1,6 +1,7 @@
 #include "engine/base/Files.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Slider.h"
+#include "framework/core/flow/LevelData.h"
 #include "framework/core/startup/Loader.h"
 #include "support/Scenario.h"
 #include "support/TempFolder.h"
@@ -47,6 +48,19 @@ TEST_F(StartTest, ConsentIsAskedForUntilItIsAnsweredAndThenNeverAgain)
     EXPECT_EQ(Stored("cons").AsInt(), 0);
     Do("restart\n wait 6");
     EXPECT_TRUE(Fails("find Consent Window"));
+}
+
+TEST_F(StartTest, AStageLeftByQuittingIsReportedAtTheNextStartAndCountsAsAnAttempt)
+{
+    Do("start accept\n play enter 0\n wait 3\n restart");
+    const Json left = Stored("OnGameClosedLevelData");
+    ASSERT_TRUE(left.IsText());
+    EXPECT_EQ(sdk::LevelData::Parse(left.AsText()).value().LevelDuration(), 3);
+    Do("start");
+    EXPECT_EQ(Stored("OnGameClosedLevelData").AsText(), "");
+    EXPECT_EQ(Stored("TotalAttempts").AsInt(), 1);
+    EXPECT_THAT(ReadFile(DataFolder::Path() + "/analytics/AppMetrica.jsonl").value(),
+                HasSubstr(R"("level_result":"game_closed")"));
 }
 
 TEST_F(StartTest, TheDriverNamesTheOpenScreens)

@@ -40,6 +40,8 @@ Runtime::Runtime(const RunOptions& i_Options)
 
 Runtime::~Runtime()
 {
+    // A phone's app is sent to the background before it is closed, so a quit keeps what a pause keeps.
+    SetPaused(true);
     tellComponents([](Component& i_Component) { i_Component.QuitHook(); });
     Scenes::close();
     Scheduler::Get().EndFrame();

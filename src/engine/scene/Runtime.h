@@ -21,7 +21,7 @@ struct RunOptions {
     bool IsDevelopment = false;
 };
 
-/// One run of the application, from a clean slate to the quit hooks. There is at most one at a time.
+/// One run of the application, from a clean slate through a last pause to the quit hooks. One at a time.
 class Runtime {
 public:
     explicit Runtime(const RunOptions& i_Options = {});
