@@ -1,10 +1,22 @@
 #pragma once
 
+#include "engine/base/DateTime.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scenes.h"
 
 #include <gtest/gtest.h>
+
+/// A wall clock that the test moves by hand. As a first base it outlives the run, whose last pause still reads it.
+struct WithWallClock {
+    explicit WithWallClock(double i_UnixSeconds) : m_WallClock(i_UnixSeconds) {}
+    void Install()
+    {
+        engine::DateTime::SetClock([clock = &m_WallClock] { return *clock; });
+    }
+
+    double m_WallClock;
+};
 
 /// A bare run of the engine with preferences in memory. A test fails when it leaves exceptions it did not expect.
 class EngineTest : public testing::Test {

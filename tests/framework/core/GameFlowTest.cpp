@@ -30,12 +30,9 @@ namespace {
 
 struct PlainScreen final : MenuScreenBase {};
 
-class GameFlowTest : public FrameworkTest {
+class GameFlowTest : protected WithWallClock, public FrameworkTest {
 protected:
-    GameFlowTest() : FrameworkTest({.IsDevelopment = true})
-    {
-        DateTime::SetClock([this] { return m_WallClock; });
-    }
+    GameFlowTest() : WithWallClock(1'800'000'000), FrameworkTest({.IsDevelopment = true}) { Install(); }
 
     /// With one stage, which is current, and a bare stand-in for each screen that the flow opens.
     void start()
@@ -67,7 +64,6 @@ protected:
 
     static const LevelData& record() { return LevelManager::Instance()->CurrentLevelData(); }
 
-    double m_WallClock = 1'800'000'000;
     GameManager* m_Game = nullptr;
     MenuManager* m_Menus = nullptr;
 };

@@ -15,14 +15,10 @@ using namespace engine;
 
 namespace {
 
-class GameConfigTest : public EngineTest {
+class GameConfigTest : protected WithWallClock, public EngineTest {
 protected:
-    GameConfigTest()
-    {
-        DateTime::SetClock([this] { return m_Clock; });
-    }
+    GameConfigTest() : WithWallClock(1'700'000'000) { Install(); }
 
-    double m_Clock = 1'700'000'000;
     GameConfig& m_Config = *GameConfig::Instance();
     GamePlayVariablesEditor& m_Play = m_Config.GamePlay;
 };
@@ -189,16 +185,16 @@ TEST_F(GameConfigTest, TheRewardTimerFollowsTheWallClock)
 {
     TimeRewardParameters ladder{{{.CooldownToActivate = 60}}};
     EXPECT_EQ(ladder.Cooldown(), 60);
-    m_Clock += 25.9;
+    m_WallClock += 25.9;
     EXPECT_EQ(ladder.Cooldown(), 35);
-    m_Clock -= 125.9;
+    m_WallClock -= 125.9;
     EXPECT_EQ(ladder.Cooldown(), 160);
     ladder.CompleteTimer();
     EXPECT_LT(ladder.Cooldown(), 0);
 
     Prefs::SetString("TimeRewardCooldown", "soon");
     EXPECT_EQ(ladder.Cooldown(), 60);
-    m_Clock += 61;
+    m_WallClock += 61;
     EXPECT_EQ(ladder.Cooldown(), -1);
     for (const int id : {1, -1}) {
         ladder.SetActiveTimeRewardId(id);
