@@ -63,6 +63,23 @@ TEST_F(HallPlay, NoSignShowsUnderTheShopButtons)
     EXPECT_GT(shown, 0);
 }
 
+// The player works these pads from behind them, under signs that stand above them on the screen.
+TEST_F(HallPlay, ASignAboveItsPadLeavesThePlayersHeadInSight)
+{
+    Do("set UnlockedAmount 3\nset TutorialStep 4\nads nofill\nplay hall");
+    SceneObject& player = driver::RequireObject("Player");
+    for (const std::string pad : {"Counter/Pad", "Converter/Pad", "Table/For Purchase Root/Unlock Panel"}) {
+        Do("walk " + pad);
+        player.SetPosition(driver::RequireObject(pad).Position() + c_FORWARD * 0.7f);
+        Do("wait 1");
+        const Vec3 head = Camera::Main()->WorldToScreenPoint(player.Position() + c_UP * 1.4f);
+        for (const SceneObject* part : driver::RequireObject(pad + "/Sign").Children()) {
+            const Rect rect = part->Get<RectTransform>()->ScreenRect(Camera::Main());
+            EXPECT_FALSE(part->IsActive() && rect.Contains(Vec2(head))) << pad << ": " << part->Name();
+        }
+    }
+}
+
 TEST_F(HallPlay, APlayMeBubbleFadesUnderTheShopButtons)
 {
     Do("set UnlockedAmount 2\nset TutorialStep 4\nads nofill\nplay hall\nwalk Machine 1/Queue");

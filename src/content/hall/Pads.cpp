@@ -18,9 +18,10 @@ constexpr float c_MARK_UNITS = 200;
 /// Over the rugs, under the blob shadows' top.
 constexpr float c_MARK_HEIGHT = 0.045f;
 constexpr int c_MARK_ORDER = -10;
-/// From the pad, in the camera's axes: clear of the player on the screen, and nearer than the heads around it.
+/// From the pad, in the camera's axes: clear of the player on the screen, and nearer than the heads around it. Above
+/// it, clear of the head of a player who stands on the far side of the pad.
 constexpr Vec3 c_SIGN_BELOW{0, -1.15f, -3};
-constexpr Vec3 c_SIGN_ABOVE{0, 1.75f, -2};
+constexpr Vec3 c_SIGN_ABOVE{0, 2.1f, -2};
 constexpr float c_SIGN_METRES_A_UNIT = 0.0066f;
 constexpr float c_NEAR_RADIUS = 1.35f;
 constexpr float c_STEP_RADIUS = 0.5f;

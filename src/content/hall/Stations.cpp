@@ -28,6 +28,8 @@ namespace {
 constexpr float c_STAND_IN_WIDTH = 1.7f;
 constexpr float c_BUBBLE_HEIGHT = 3.1f;
 constexpr float c_STAND_PAD_SCALE = 0.6f;
+/// Of an unlock pad's price from the middle of its sign, in canvas units.
+constexpr float c_PRICE_OFFSET = 100;
 
 std::string nameOf(const UnlockPlan& i_Plan)
 {
@@ -122,8 +124,9 @@ void addOffer(SceneObject* i_Item, const UnlockPlan& i_Plan, const HallLayout& i
                                     {i_Plan.BuyPad, eHue::Green, theme::c_GREEN, "icons/cash", icon, label,
                                      "Stand to unlock", 1, i_Plan.IsSignAbove},
                                     i_Layout.Camera);
-    // On the sign, since the player hides the floor while paying.
-    Image* price = AddPill(pad->m_Panel->Owner()->Parent(), "Price Panel", Middle(0, -100, 240, 84));
+    // On the sign, since the player hides the floor while paying; on the side away from the player.
+    const float priceAt = i_Plan.IsSignAbove ? c_PRICE_OFFSET : -c_PRICE_OFFSET;
+    Image* price = AddPill(pad->m_Panel->Owner()->Parent(), "Price Panel", Middle(0, priceAt, 240, 84));
     pad->m_Price = AddAmount(price, "Price", Whole(6), sdk::eCollectableType::Cash, "", c_LABEL.Sized(62));
 }
 

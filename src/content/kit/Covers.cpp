@@ -19,7 +19,8 @@ constexpr float c_HIDDEN_PART = 0.02f;
 bool hides(const Rect& i_Cover, const Rect& i_Sign)
 {
     const Vec2 shared = glm::min(i_Cover.Max(), i_Sign.Max()) - glm::max(i_Cover.Min, i_Sign.Min);
-    return glm::all(glm::greaterThan(shared, i_Sign.Size * c_HIDDEN_PART));
+    // A sign shrunk to nothing under a cover counts as hidden, so that it does not flash there as it grows.
+    return glm::all(glm::greaterThanEqual(shared, i_Sign.Size * c_HIDDEN_PART));
 }
 
 class Cover final : public Component {

@@ -1,3 +1,6 @@
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
 #include "game/hall/HallTest.h"
 #include "game/hall/counter/Token.h"
@@ -99,6 +102,26 @@ TEST_F(CustomersTest, TheServeStepPointsAtACustomerWhoIsAlreadyWaiting)
     StandOn("Counter/Pad");
     ASSERT_TRUE(WaitFor([] { return TutorialManager::Instance()->IsTutorialComplete(); }, 30));
     EXPECT_FALSE(arrow->IsActiveSelf());
+}
+
+// A long line stands straight back from its point; furniture in its way would push the last ones aside.
+TEST_F(CustomersTest, EveryLineHasSixMetresFreeBehindItsPoint)
+{
+    constexpr float c_LINE_METRES = 6, c_HALF_WIDTH = 0.3f;
+    Open(c_UNLOCK_COUNT, c_AFTER_TUTORIAL);
+    for (const auto& line : Scenes::FindAll<CustomerQueue>()) {
+        const Vec3 point = line->Owner()->Position();
+        for (const auto& box : Scenes::FindAll<BoxCollider>()) {
+            if (box->m_IsTrigger || box->Get<Rigidbody>())
+                continue;
+            const Vec3 middle = box->Owner()->Position() + box->m_Center;
+            const Vec3 half = box->m_Size / 2.f;
+            const bool isInTheWay = middle.y + half.y > 0 && middle.x - half.x < point.x + c_HALF_WIDTH &&
+                                    point.x - c_HALF_WIDTH < middle.x + half.x && middle.z - half.z < point.z &&
+                                    point.z - c_LINE_METRES < middle.z + half.z;
+            EXPECT_FALSE(isInTheWay) << line->Owner()->Path() << " runs into " << box->Owner()->Path();
+        }
+    }
 }
 
 TEST_F(CustomersTest, OneWhoFindsNoMachineLeaves)
