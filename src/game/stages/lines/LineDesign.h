@@ -39,8 +39,7 @@ struct LineDesign {
     const char* Screen;
     ePoolType LinePool;
     LinePayment Payment;
-    /// A bought line is spawned before it is counted. Such a stage, rebuilt with its last segment just full, already
-    /// shows the next segment's view.
+    /// A bought line is spawned before it is counted.
     bool SpawnsBeforeCounting = false;
     bool ClosesScreenOnDisable = true;
     /// Whether OnLineAddedHolder also carries the lines of a rebuild.

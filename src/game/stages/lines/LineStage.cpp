@@ -105,11 +105,11 @@ void LineStage::incomeClicked()
 
 void LineStage::spawnLine(bool i_IsAnnounced)
 {
-    const auto segmentAfter = [this](int i_Lines) { return std::min(i_Lines / LineLevelCount(), c_SEGMENT_COUNT - 1); };
-    m_SegmentCount = segmentAfter(m_Design.SpawnsBeforeCounting ? LineAmount() : LineAmount() - 1);
+    // The view frames the segments that hold lines, whether the line is bought or rebuilt.
+    m_SegmentCount = std::min(m_LineAmount() / LineLevelCount(), c_SEGMENT_COUNT - 1);
     m_CameraSwitcher->SwitchCamera(static_cast<CameraSwitcher::eCameraState>(m_SegmentCount));
 
-    LineBase* line = m_Segments[segmentAfter(m_LineAmount())]->SpawnLine();
+    LineBase* line = m_Segments[m_SegmentCount]->SpawnLine();
     m_Lines.emplace_back(line);
     Channels().OnLineAdded();
     if (i_IsAnnounced)

@@ -172,9 +172,11 @@ TEST_F(LineStageTest, TheViewWidensWithEachSegment)
         Wait(2);
         return m_Stage->GetInChildren<Animator>()->State();
     };
-    for (const auto& [design, viewOfAFullSegment] : {std::pair{c_PENDULUMS, "State1"}, {c_RINGS, "State2"}}) {
+    // Left with a full segment and entered again, a stage is framed as it was when that segment was filled.
+    for (const Design& design : {c_PENDULUMS, c_LOGOS, c_RINGS, c_DIAMETERS, c_OSCILLATORS}) {
+        SCOPED_TRACE(design.Machine);
         Enter(design, 10);
-        EXPECT_EQ(view(), viewOfAFullSegment);
+        EXPECT_EQ(view(), "State1");
         design.Rules->OnLinePurchase();
         EXPECT_EQ(view(), "State2");
         Enter(design, 40);
