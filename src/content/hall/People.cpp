@@ -2,6 +2,7 @@
 
 #include "content/GameScene.h"
 #include "content/hall/Building.h"
+#include "content/kit/Covers.h"
 #include "content/kit/Theme.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -138,6 +139,7 @@ Player* AddPlayer(SceneObject* i_Parent, const HallLayout& i_Layout)
     collector->Add<CurrencyCollector>();
 
     root->AddChild("Spawn Point", c_UP * c_MESSAGE_HEIGHT);
+    CoverSignsWithFace(root);
     auto* steps = root->AddChild("Steps Audio Source")->Add<AudioSource>();
     steps->SetClip(AudioClip::Load("hall/footsteps"));
     steps->SetLooping(true);

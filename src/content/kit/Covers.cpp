@@ -2,6 +2,7 @@
 
 #include "engine/base/PerRun.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -16,27 +17,67 @@ constexpr float c_FADE_SPEED = 6;
 /// Of a sign's width and of its height that must lie under a cover to hide it.
 constexpr float c_HIDDEN_PART = 0.02f;
 
-bool hides(const Rect& i_Cover, const Rect& i_Sign)
+bool liesUnder(const Rect& i_Sign, const Rect& i_Cover)
 {
     const Vec2 shared = glm::min(i_Cover.Max(), i_Sign.Max()) - glm::max(i_Cover.Min, i_Sign.Min);
     // A sign shrunk to nothing under a cover counts as hidden, so that it does not flash there as it grows.
     return glm::all(glm::greaterThanEqual(shared, i_Sign.Size * c_HIDDEN_PART));
 }
 
-class Cover final : public Component {
+class Cover : public Component {
 public:
-    static bool Hides(const Rect& i_Pixels)
+    /// The depth is the sign's distance in front of the main camera.
+    static bool Hides(const Rect& i_Pixels, float i_Depth)
     {
-        return std::ranges::any_of(*s_Live, [&](const Cover* i_Cover) {
-            return hides(i_Cover->Get<RectTransform>()->ScreenRect(nullptr), i_Pixels);
-        });
+        return std::ranges::any_of(*s_Live, [&](const Cover* i_Cover) { return i_Cover->hides(i_Pixels, i_Depth); });
     }
 
 private:
     void EnableHook() override { s_Live->push_back(this); }
     void DisableHook() override { std::erase(*s_Live, this); }
 
+    virtual bool hides(const Rect& i_Sign, float i_Depth) const = 0;
+
     static inline PerRun<std::vector<const Cover*>> s_Live;
+};
+
+/// An overlay's box, which lies before all the world.
+class BoxCover final : public Cover {
+    bool hides(const Rect& i_Sign, float /*i_Depth*/) const override
+    {
+        return liesUnder(i_Sign, Get<RectTransform>()->ScreenRect(nullptr));
+    }
+};
+
+/// A sign before the character's eyes or mouth hides the character.
+class FaceCover final : public Cover {
+    bool hides(const Rect& i_Sign, float i_Depth) const override
+    {
+        const Camera* camera = Camera::Main();
+        const Bounds face = shownFace();
+        if (!camera || face.IsEmpty())
+            return false;
+        Bounds pixels;
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 at{corner & 1 ? face.Max.x : face.Min.x, corner & 2 ? face.Max.y : face.Min.y,
+                          corner & 4 ? face.Max.z : face.Min.z};
+            pixels.Add(camera->WorldToScreenPoint(at));
+        }
+        const Vec2 shared = glm::min(i_Sign.Max(), Vec2(pixels.Max)) - glm::max(i_Sign.Min, Vec2(pixels.Min));
+        return i_Depth < camera->WorldToScreenPoint(face.Center()).z && shared.x > 0 && shared.y > 0;
+    }
+
+    /// Of the look that is shown.
+    Bounds shownFace() const
+    {
+        Bounds face;
+        Owner()->ForEachObject(eSearch::ActiveOnly, [&](const SceneObject& i_Part) {
+            const auto* renderer = i_Part.Get<MeshRenderer>();
+            if (renderer && (i_Part.Name() == "Eyes" || i_Part.Name() == "Mouth"))
+                face.Add(renderer->WorldBounds());
+        });
+        return face;
+    }
 };
 
 class FadesUnderCovers final : public Component {
@@ -55,7 +96,8 @@ private:
         const Camera* camera = Camera::Main();
         return camera && std::ranges::any_of(Owner()->Children(), [camera](const SceneObject* i_Child) {
                    const auto* box = i_Child->Get<RectTransform>();
-                   return box && i_Child->IsActive() && Cover::Hides(box->ScreenRect(camera));
+                   return box && i_Child->IsActive() &&
+                          Cover::Hides(box->ScreenRect(camera), camera->WorldToScreenPoint(i_Child->Position()).z);
                });
     }
 
@@ -66,7 +108,12 @@ private:
 
 void CoverSigns(Node i_Object)
 {
-    i_Object->Add<Cover>();
+    i_Object->Add<BoxCover>();
+}
+
+void CoverSignsWithFace(Node i_Character)
+{
+    i_Character->Add<FaceCover>();
 }
 
 void FadeUnderCovers(Node i_Canvas)
