@@ -101,6 +101,17 @@ TEST_F(AnimatorTest, FadesToOffsetsFromRestAndStartsAfreshWhenReactivated)
     EXPECT_EQ(m_Arm->LocalPosition().x, 10);
 }
 
+TEST_F(AnimatorTest, ANodeDestroyedWhileItsClipPlaysIsLeftAlone)
+{
+    m_Animator->SetTrigger("Walk");
+    Frames(2);
+    const Ref<SceneObject> arm = m_Arm;
+    arm->Destroy();
+    Frames(3);
+    EXPECT_FALSE(arm);
+    EXPECT_EQ(m_Animator->State(), "Walk");
+}
+
 TEST(ChannelTest, ReadsEachFormOfKeys)
 {
     const struct {
