@@ -66,8 +66,10 @@ void Animator::ValidateHook()
     if (!m_Controller)
         return;
     for (const AnimatorController::Node& node : m_Controller->Nodes()) {
-        if (SceneObject* object = node.Name == "." ? Owner() : Owner()->FindDescendant(node.Name))
-            m_Nodes.push_back({object, object->LocalPosition(), object->LocalRotation(), object->LocalScale()});
+        SceneObject* object = node.Name == "." ? Owner() : Owner()->FindDescendant(node.Name);
+        m_NodeObjects.emplace_back(object);
+        if (object)
+            m_Nodes.push_back({object->LocalPosition(), object->LocalRotation(), object->LocalScale()});
         else
             m_Nodes.emplace_back();
     }
@@ -189,12 +191,10 @@ void Animator::applyPose()
 void Animator::findObjects()
 {
     const uint64_t version = SceneObject::TreeVersion();
-    if (m_ObjectsVersion == version && m_Objects.size() == m_Nodes.size())
+    if (m_ObjectsVersion == version && m_Objects.size() == m_NodeObjects.size())
         return;
     m_ObjectsVersion = version;
-    m_Objects.clear();
-    for (const Node& node : m_Nodes)
-        m_Objects.push_back(node.Object);
+    m_Objects.assign(m_NodeObjects.begin(), m_NodeObjects.end());
 }
 
 }  // namespace engine

@@ -44,8 +44,8 @@ private:
         uint64_t WrittenAt = 0;
     };
 
+    /// What a node is at rest.
     struct Node {
-        Ref<SceneObject> Object;
         Vec3 RestPosition;
         Quat RestRotation;
         Vec3 RestScale;
@@ -68,7 +68,8 @@ private:
     std::vector<std::string> m_ParameterNames;  ///< The controller's first, in its order.
     std::vector<Parameter> m_Parameters;        ///< In the order of the names.
     std::vector<Node> m_Nodes;
-    /// The nodes' objects, or null, while the tree stays at that version: a frame need not check the references.
+    std::vector<Ref<SceneObject>> m_NodeObjects;  ///< Null where the controller's node is missing.
+    /// Those, while the tree stays at that version: a frame need not check the references.
     std::vector<SceneObject*> m_Objects;
     uint64_t m_ObjectsVersion = ~uint64_t{0};
     std::vector<float> m_Pose;
