@@ -54,7 +54,7 @@ void AnimationClip::Sample(double i_Progress, std::span<float> o_Pose) const
     const auto phase = static_cast<float>(m_Loops ? i_Progress - std::floor(i_Progress) : std::min(i_Progress, 1.0));
     std::ranges::fill(o_Pose, 0.f);
     for (const Track& track : m_Tracks)
-        o_Pose[track.Slot] += track.Keys.Sample(phase) - track.Rest;
+        o_Pose[track.Slot] += track.Curve.Sample(phase, m_Keys) - track.Rest;
 }
 
 void AnimationClip::readNodes(const Json& i_Json, std::vector<std::string>& io_Nodes)
@@ -77,7 +77,8 @@ void AnimationClip::readChannel(const Json& i_Json, size_t i_Node, float i_Lag)
         const auto is = [&](const std::string& i_Kind) { return i_Json.Key() == i_Kind + '.' + k_Axes[axis]; };
         const auto add = [&](eOffset i_Offset, const Json& i_Keys) {
             const size_t slot = i_Node * c_FLOATS_PER_NODE + static_cast<size_t>(i_Offset) + axis;
-            m_Tracks.push_back({slot, Channel(i_Keys, m_Loops, i_Lag), i_Offset == eOffset::Growth ? 1.f : 0.f});
+            m_Tracks.push_back({static_cast<uint32_t>(slot), i_Offset == eOffset::Growth ? 1.f : 0.f,
+                                Channel(i_Keys, m_Loops, i_Lag, m_Keys)});
         };
         if (is("move"))
             add(eOffset::Move, i_Json);

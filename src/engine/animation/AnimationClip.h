@@ -35,9 +35,9 @@ public:
 
 private:
     struct Track {
-        size_t Slot;
-        Channel Keys;
+        uint32_t Slot;
         float Rest;  ///< The value that stands for no offset.
+        Channel Curve;
     };
 
     void readNodes(const Json& i_Json, std::vector<std::string>& io_Nodes);
@@ -45,6 +45,7 @@ private:
 
     std::string m_Name;
     std::vector<Track> m_Tracks;
+    std::vector<Channel::Key> m_Keys;
     float m_Length = 1;
     bool m_Loops = true;
 };

@@ -29,23 +29,30 @@ Animator::Animator(std::shared_ptr<const AnimatorController> i_Controller)
     : m_Controller(std::move(i_Controller)), m_Pose(m_Controller->Nodes().size() * c_FLOATS_PER_NODE),
       m_FadedPose(m_Pose), m_State(m_Controller->DefaultState())
 {
-    for (const std::string& name : m_Controller->Parameters())
-        m_Parameters.push_back({name});
+    m_ParameterNames = m_Controller->Parameters();
+    m_Parameters.resize(m_ParameterNames.size());
 }
 
 void Animator::SetInteger(std::string_view i_Name, int i_Value)
 {
-    const auto found = std::ranges::find(m_Parameters, i_Name, &Parameter::Name);
-    Parameter& parameter =
-        found != m_Parameters.end() ? *found : m_Parameters.emplace_back(Parameter{std::string(i_Name)});
-    parameter.Value = i_Value;
-    parameter.WrittenAt = ++m_Writes;
+    Parameter& written = parameterOf(i_Name);
+    written.Value = i_Value;
+    written.WrittenAt = ++m_Writes;
 }
 
 int Animator::Integer(std::string_view i_Name) const
 {
-    const auto found = std::ranges::find(m_Parameters, i_Name, &Parameter::Name);
-    return found != m_Parameters.end() ? found->Value : 0;
+    const auto found = std::ranges::find(m_ParameterNames, i_Name);
+    return found != m_ParameterNames.end() ? m_Parameters[found - m_ParameterNames.begin()].Value : 0;
+}
+
+Animator::Parameter& Animator::parameterOf(std::string_view i_Name)
+{
+    const auto found = std::ranges::find(m_ParameterNames, i_Name);
+    if (found != m_ParameterNames.end())
+        return m_Parameters[found - m_ParameterNames.begin()];
+    m_ParameterNames.emplace_back(i_Name);
+    return m_Parameters.emplace_back();
 }
 
 const std::string& Animator::State() const
@@ -59,8 +66,10 @@ void Animator::ValidateHook()
     if (!m_Controller)
         return;
     for (const AnimatorController::Node& node : m_Controller->Nodes()) {
-        if (SceneObject* object = node.Name == "." ? Owner() : Owner()->FindDescendant(node.Name))
-            m_Nodes.push_back({object, object->LocalPosition(), object->LocalRotation(), object->LocalScale()});
+        SceneObject* object = node.Name == "." ? Owner() : Owner()->FindDescendant(node.Name);
+        m_NodeObjects.emplace_back(object);
+        if (object)
+            m_Nodes.push_back({object->LocalPosition(), object->LocalRotation(), object->LocalScale()});
         else
             m_Nodes.emplace_back();
     }
@@ -159,11 +168,12 @@ void Animator::fade(float i_Seconds)
 
 void Animator::applyPose()
 {
+    findObjects();
     for (size_t i = 0; i < m_Nodes.size(); ++i) {
-        const Node& node = m_Nodes[i];
-        SceneObject* object = node.Object;
+        SceneObject* object = m_Objects[i];
         if (!object)
             continue;
+        const Node& node = m_Nodes[i];
         const auto offset = [&](eOffset i_Offset) {
             return glm::make_vec3(&m_Pose[i * c_FLOATS_PER_NODE + static_cast<size_t>(i_Offset)]);
         };
@@ -175,6 +185,16 @@ void Animator::applyPose()
         if (animated.Grows)
             object->SetLocalScale(node.RestScale * (c_ONE + offset(eOffset::Growth)));
     }
+}
+
+// An object is only destroyed after a change to the tree, which has the references read again.
+void Animator::findObjects()
+{
+    const uint64_t version = SceneObject::TreeVersion();
+    if (m_ObjectsVersion == version && m_Objects.size() == m_NodeObjects.size())
+        return;
+    m_ObjectsVersion = version;
+    m_Objects.assign(m_NodeObjects.begin(), m_NodeObjects.end());
 }
 
 }  // namespace engine

@@ -40,13 +40,12 @@ private:
     friend class AnimatorSystem;
 
     struct Parameter {
-        std::string Name;
         int Value = 0;
         uint64_t WrittenAt = 0;
     };
 
+    /// What a node is at rest.
     struct Node {
-        Ref<SceneObject> Object;
         Vec3 RestPosition;
         Quat RestRotation;
         Vec3 RestScale;
@@ -56,16 +55,23 @@ private:
     void EnableHook() override;
     void DisableHook() override;
 
+    Parameter& parameterOf(std::string_view i_Name);
     void advance(float i_Seconds);
     bool isReady(const Transition& i_Transition) const;
     const Transition* nextTransition() const;
     void take(const Transition& i_Transition);
     void fade(float i_Seconds);
     void applyPose();
+    void findObjects();
 
     std::shared_ptr<const AnimatorController> m_Controller;
-    std::vector<Parameter> m_Parameters;  ///< The controller's first, in its order.
+    std::vector<std::string> m_ParameterNames;  ///< The controller's first, in its order.
+    std::vector<Parameter> m_Parameters;        ///< In the order of the names.
     std::vector<Node> m_Nodes;
+    std::vector<Ref<SceneObject>> m_NodeObjects;  ///< Null where the controller's node is missing.
+    /// Those, while the tree stays at that version: a frame need not check the references.
+    std::vector<SceneObject*> m_Objects;
+    uint64_t m_ObjectsVersion = ~uint64_t{0};
     std::vector<float> m_Pose;
     std::vector<float> m_FadedPose;
     uint64_t m_Writes = 0;

@@ -100,6 +100,7 @@ void Component::destroyNow()
     const auto self = std::ranges::find(components, this, &std::unique_ptr<Component>::get);
     Scheduler::Get().Bury(std::move(*self));
     components.erase(self);
+    SceneObject::changeTree();
 }
 
 }  // namespace engine

@@ -1,11 +1,17 @@
 #include "engine/scene/SceneObject.h"
 
+#include "engine/base/PerRun.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Scheduler.h"
 
 #include <span>
 
 namespace engine {
+namespace {
+
+PerRun<uint64_t> s_TreeVersion;
+
+}  // namespace
 
 SceneObject* SceneObject::Create(std::string i_Name)
 {
@@ -19,6 +25,7 @@ SceneObject* SceneObject::AddChild(std::string i_Name, const Vec3& i_LocalPositi
     child->m_IsActive = m_IsActive;
     child->SetLocalPosition(i_LocalPosition);
     child->Attach(this);
+    changeTree();
     return child;
 }
 
@@ -44,6 +51,7 @@ void SceneObject::DestroyNow()
         component->runDestroyHook();
 
     Attach(nullptr);
+    changeTree();
     ForEachObject(eSearch::All, [](SceneObject& i_Object) {
         i_Object.m_IsDying = true;
         i_Object.Expire();
@@ -85,6 +93,7 @@ void SceneObject::SetParent(SceneObject* i_Parent, eKeep i_Keep)
     const Quat rotation = Rotation();
     const Vec3 scale = WorldScale();
     Attach(parent);
+    changeTree();
     if (i_Keep == eKeep::WorldPose) {
         SetPosition(position);
         SetRotation(rotation);
@@ -94,6 +103,16 @@ void SceneObject::SetParent(SceneObject* i_Parent, eKeep i_Keep)
     for (size_t i = 0; i < m_Components.size(); ++i)
         Guarded([&] { m_Components[i]->ParentChangedHook(); });
     refreshActivation();
+}
+
+uint64_t SceneObject::TreeVersion()
+{
+    return s_TreeVersion;
+}
+
+void SceneObject::changeTree()
+{
+    ++*s_TreeVersion;
 }
 
 int SceneObject::SiblingIndex() const
@@ -161,6 +180,7 @@ bool SceneObject::shouldBeActive() const
 Component* SceneObject::adopt(std::unique_ptr<Component> i_Component)
 {
     Component* component = m_Components.emplace_back(std::move(i_Component)).get();
+    changeTree();
     component->m_Owner = this;
     component->AttachHook();
     if (!isHeld()) {

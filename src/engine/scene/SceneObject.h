@@ -120,6 +120,10 @@ public:
         return all;
     }
 
+    /// Changes whenever an object anywhere gains or loses a parent or a component, so that what is found by a walk over
+    /// the tree can be kept until then.
+    static uint64_t TreeVersion();
+
     /// Visits this object and those below it, in hierarchy order. The visitor must not change the tree.
     template <class Visit>
     void ForEachObject(eSearch i_Search, const Visit& i_Visit)
@@ -137,6 +141,7 @@ private:
 
     explicit SceneObject(std::string i_Name) : m_Name(std::move(i_Name)) {}
 
+    static void changeTree();
     SceneObject* addHeldChild(std::string i_Name);
     void release();
     bool isHeld() const;

@@ -70,10 +70,15 @@ float Canvas::scaleOf(const Canvas& i_Root)
     return scaler && i_Root.m_Mode != eDrawSpace::World ? scaler->ScaleFactor() : 1;
 }
 
+// Each canvas is fitted twice a frame: the walk up is made again only once the tree has changed.
 const Canvas* Canvas::Root() const
 {
-    const Canvas* outer = Owner()->Parent() ? Owner()->Parent()->GetInParents<Canvas>() : nullptr;
-    return outer ? outer->Root() : this;
+    if (m_RootVersion != SceneObject::TreeVersion()) {
+        const Canvas* outer = Owner()->Parent() ? Owner()->Parent()->GetInParents<Canvas>() : nullptr;
+        m_Root = outer ? outer->Root() : this;
+        m_RootVersion = SceneObject::TreeVersion();
+    }
+    return m_Root;
 }
 
 Vec2 Canvas::WorldToScreen(Vec3 i_Point) const
@@ -89,7 +94,6 @@ Vec3 Canvas::ScreenToWorld(Vec2 i_Pixel) const
 
 void Canvas::Fit()
 {
-    // Twice a frame for every canvas: the walk to the root is made once.
     const Canvas* root = Root();
     if (root->m_Mode == eDrawSpace::World)
         return SetSpace(eDrawSpace::World);

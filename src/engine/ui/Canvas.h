@@ -47,6 +47,8 @@ private:
     eDrawSpace m_Mode;
     Ref<Camera> m_WorldCamera;
     RectTransform* m_Rectangle = nullptr;
+    mutable const Canvas* m_Root = nullptr;
+    mutable uint64_t m_RootVersion = ~uint64_t{0};  ///< The tree's version when the root was found.
 };
 
 /// Scales the canvas on its object so that the screen spans the reference resolution in width, in height, or between.

@@ -101,6 +101,17 @@ TEST_F(AnimatorTest, FadesToOffsetsFromRestAndStartsAfreshWhenReactivated)
     EXPECT_EQ(m_Arm->LocalPosition().x, 10);
 }
 
+TEST_F(AnimatorTest, ANodeDestroyedWhileItsClipPlaysIsLeftAlone)
+{
+    m_Animator->SetTrigger("Walk");
+    Frames(2);
+    const Ref<SceneObject> arm = m_Arm;
+    arm->Destroy();
+    Frames(3);
+    EXPECT_FALSE(arm);
+    EXPECT_EQ(m_Animator->State(), "Walk");
+}
+
 TEST(ChannelTest, ReadsEachFormOfKeys)
 {
     const struct {
@@ -119,8 +130,10 @@ TEST(ChannelTest, ReadsEachFormOfKeys)
         {R"({"keys": [0, 4], "cycles": 2})", false, 1, 4},
         {R"({"keys": [1, 2, 3, 4], "ease": "step"})", true, 0.7f, 3},
     };
-    for (const auto& [keys, loops, phase, value] : cases)
-        EXPECT_NEAR(Channel(Json::Parse(keys), loops, 0).Sample(phase), value, 1e-4f) << keys;
+    for (const auto& [keys, loops, phase, value] : cases) {
+        std::vector<Channel::Key> read;
+        EXPECT_NEAR(Channel(Json::Parse(keys), loops, 0, read).Sample(phase, read), value, 1e-4f) << keys;
+    }
 }
 
 TEST(AnimatorControllerTest, AFaultNamesItsPlace)

@@ -58,6 +58,25 @@ TEST_F(LayoutTest, TheScalerBlendsBetweenWidthAndHeight)
     EXPECT_FLOAT_EQ(m_Canvas->ScaleFactor(), 1);
 }
 
+TEST_F(LayoutTest, ANestedCanvasFindsItsOutermostAgainWhenTheTreeAboveItChanges)
+{
+    SceneObject* holder = SceneObject::Create("Holder");
+    const Canvas* inner = holder->AddChild("Inner")->Add<Canvas>();
+    Frames(1);
+    EXPECT_EQ(inner->Root(), inner);
+
+    holder->SetParent(m_Canvas->Owner());
+    EXPECT_EQ(inner->Root(), m_Canvas);
+    holder->SetParent(nullptr);
+    EXPECT_EQ(inner->Root(), inner);
+
+    Canvas* outer = holder->Add<Canvas>();
+    EXPECT_EQ(inner->Root(), outer);
+    outer->Destroy();
+    Frames(1);
+    EXPECT_EQ(inner->Root(), inner);
+}
+
 TEST_F(LayoutTest, ACanvasBeforeACameraKeepsFillingTheScreenAsTheCameraMoves)
 {
     auto* camera = SceneObject::Create("Camera")->Add<Camera>();

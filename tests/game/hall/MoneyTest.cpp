@@ -1,3 +1,4 @@
+#include "engine/physics/Rigidbody.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/hall/HallTest.h"
@@ -45,6 +46,38 @@ TEST_F(MoneyTest, PickupsThrownAsTheHallHidesOrWhileItIsHiddenLandOnItsReturn)
     ASSERT_EQ(driver::PickupsOnFloor().size(), 2u);
     for (const CurrencyItem* pickup : driver::PickupsOnFloor())
         EXPECT_NEAR(pickup->Owner()->Position().y, 0.15f, 0.15f);
+}
+
+// Half a second after the throw, when the pickups can be collected, they are still high in the air.
+TEST_F(MoneyTest, PickupsFallFasterThanGravityAloneAlsoWhenThrownWhileTheHallIsHidden)
+{
+    constexpr Vec3 c_HIGH{0, 6, 9};
+    Open(0);
+    StandAside();
+    for (const bool isHidden : {false, true}) {
+        if (isHidden)
+            HideAndReset();
+        hall::PayCoupons(3, c_HIGH);
+        if (isHidden) {
+            Wait(1);
+            ShowHall();
+        }
+        Wait(0.5f);
+        const auto pickups = driver::PickupsOnFloor();
+        ASSERT_EQ(pickups.size(), 3u);
+        std::vector<float> speeds;
+        for (const CurrencyItem* pickup : pickups)
+            speeds.push_back(pickup->Get<Rigidbody>()->Velocity().y);
+        Wait(0.1f);
+        for (size_t i = 0; i < pickups.size(); ++i) {
+            EXPECT_GT(pickups[i]->Owner()->Position().y, 1) << isHidden;
+            EXPECT_LT((pickups[i]->Get<Rigidbody>()->Velocity().y - speeds[i]) / 0.1f, -15) << isHidden;
+        }
+        Wait(4);
+        for (CurrencyItem* pickup : driver::PickupsOnFloor())
+            pickup->OnCollected(&driver::PlayerObject());
+        Wait(2);
+    }
 }
 
 TEST_F(MoneyTest, TheConverterTakesCouponsOnlyForWhatItHasThrown)

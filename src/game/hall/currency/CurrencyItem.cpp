@@ -28,12 +28,18 @@ const CommonData& common()
 
 }  // namespace
 
+void CurrencyItem::AttachHook()
+{
+    Owner()->Add<ExtraGravity>()->SetEnabled(false);
+}
+
 void CurrencyItem::ValidateHook()
 {
     m_Body = GetInChildren<Rigidbody>();
     m_Renderer = GetInChildren<MeshRenderer>();
     m_MeshFilter = GetInChildren<MeshFilter>();
     m_Colliders = Owner()->GetAllInChildren<Collider>();
+    m_Gravity = Get<ExtraGravity>();
 }
 
 void CurrencyItem::EnableHook()
@@ -41,7 +47,7 @@ void CurrencyItem::EnableHook()
     Owner()->SetLocalScale(c_ONE);
     if (m_IsThrowOwed)
         launch();
-    else if (m_IsFalling)
+    else if (isFalling())
         CallLater("setKinematic", c_AT_REST_AFTER, &CurrencyItem::setKinematic);
 }
 
@@ -53,10 +59,9 @@ void CurrencyItem::DisableHook()
         leaveFloor();
 }
 
-void CurrencyItem::PhysicsStepHook()
+bool CurrencyItem::isFalling() const
 {
-    if (m_IsFalling)
-        m_Body->AddForce(-c_UP * common().AdditionalGravityForce);
+    return m_Gravity->IsEnabled();
 }
 
 void CurrencyItem::SetValue(int i_ValueId)
@@ -76,7 +81,7 @@ void CurrencyItem::Spawn(int i_ValueId)
 void CurrencyItem::launch()
 {
     m_IsThrowOwed = false;
-    m_IsFalling = true;
+    m_Gravity->SetEnabled(true);
     m_Body->SetKinematic(false);
     CallLater("enableCollection", c_COLLECTABLE_AFTER, &CurrencyItem::enableCollection);
     CallLater("enableColliders", c_SOLID_AFTER, &CurrencyItem::enableColliders);
@@ -113,7 +118,7 @@ void CurrencyItem::enableCollection()
 
 void CurrencyItem::setKinematic()
 {
-    m_IsFalling = false;
+    m_Gravity->SetEnabled(false);
     m_Body->SetKinematic(true);
 }
 
@@ -177,6 +182,16 @@ void CouponItem::onCollectComplete()
 {
     sdk::SoundManager::Instance()->PlayCollectCoupon();
     CurrencyItem::onCollectComplete();
+}
+
+void ExtraGravity::ValidateHook()
+{
+    m_Body = GetInChildren<Rigidbody>();
+}
+
+void ExtraGravity::PhysicsStepHook()
+{
+    m_Body->AddForce(-c_UP * common().AdditionalGravityForce);
 }
 
 void CurrencyCollector::TriggerEnterHook(Collider& i_Other)

@@ -13,6 +13,8 @@ class MeshRenderer;
 class Rigidbody;
 }  // namespace engine
 
+class ExtraGravity;
+
 /// Pooled money: it is thrown, lies on the floor until the player comes near, flies to them, and is credited once.
 class CurrencyItem : public engine::Component {
 public:
@@ -39,11 +41,12 @@ protected:
     int m_Value = 0;
 
 private:
+    void AttachHook() override;
     void ValidateHook() override;
     void EnableHook() override;
     void DisableHook() override;
-    void PhysicsStepHook() override;
 
+    bool isFalling() const;
     void launch();
     void setColliders(bool i_AreEnabled);
     void enableColliders() { setColliders(true); }
@@ -54,9 +57,9 @@ private:
     engine::Ref<engine::MeshRenderer> m_Renderer;
     engine::Ref<engine::MeshRenderer> m_MeshFilter;
     std::vector<engine::Ref<engine::Collider>> m_Colliders;
+    engine::Ref<ExtraGravity> m_Gravity;  ///< Enabled while the item falls.
     bool m_IsCollectEnabled = false;
     bool m_IsThrowOwed = false;
-    bool m_IsFalling = false;
     engine::Tween m_JumpTween;
 };
 
@@ -80,6 +83,16 @@ private:
     ePoolType m_PoolType() const override { return ePoolType::CouponItem; }
     sdk::eCollectableType m_CollectableType() const override { return sdk::eCollectableType::Coupon; }
     void onCollectComplete() override;
+};
+
+/// Pulls a thrown item down harder than gravity alone, in each physics step while it is enabled. Items at rest keep it
+/// disabled, so that the hundreds on the floor cost no physics step.
+class ExtraGravity final : public engine::Component {
+private:
+    void ValidateHook() override;
+    void PhysicsStepHook() override;
+
+    engine::Ref<engine::Rigidbody> m_Body;
 };
 
 /// The trigger, carried by the player, that draws pickups in.
