@@ -167,4 +167,22 @@ TEST_F(CollectablesTest, AnEarnMessageRisesAndReturnsToItsOwnPool)
     EXPECT_TRUE(m_Credits.empty());
 }
 
+// Each step of the rise starts where the one before it ended.
+TEST_F(CollectablesTest, AnEarnMessageRisesByAllItsSteps)
+{
+    const auto& look = EntryOrDefault(GameConfig::Instance()->HUD.AnimationData->EarnMessageAnim,
+                                      eCollectableEarnMessageAnimType::Level5)
+                           .SimpleTextAnimMode;
+    CollectableManager::Instance()->ShowEarnMessage_Level5(Coin4, 10, eCollectableEarnMessageAnimType::Level5, {});
+    const SceneObject* message =
+        PoolManager::Instance()->ActiveObjects.At(ePoolType::CollectableEarnMessage5).List.at(0);
+    float highest = 0;
+    while (message->IsActive()) {
+        highest = std::max(highest, message->Position().y);
+        Frames(1);
+    }
+    const float rise = look.StartOffset + look.AppearOffset + look.MoveOffset + look.DisappearOffset;
+    EXPECT_NEAR(highest, rise, look.DisappearOffset / 4);
+}
+
 }  // namespace

@@ -81,10 +81,13 @@ void CollectableEarnMessage::showSimpleText(const Record& i_Record)
                                 Owner()->SetLocalScale(Vec3(look.StartScale));
                                 Owner()->SetPosition(Owner()->Position() + c_UP * look.StartOffset);
                             }});
-    appendPhase(look.AppearDuration, look.AppearScale, look.AppearFade, look.AppearOffset, look.AppearEase);
-    appendPhase(look.MoveDuration, look.MoveScale, look.MoveFade, look.MoveOffset, look.MoveEase);
-    appendPhase(look.DisappearDuration, look.DisappearScale, look.DisappearFade, look.DisappearOffset,
-                look.DisappearEase);
+    auto& [appear, move, disappear] = m_Phases;
+    appear = {look.AppearOffset, look.AppearScale, look.AppearFade};
+    move = {look.MoveOffset, look.MoveScale, look.MoveFade};
+    disappear = {look.DisappearOffset, look.DisappearScale, look.DisappearFade};
+    appendPhase(appear, look.AppearDuration, look.AppearEase);
+    appendPhase(move, look.MoveDuration, look.MoveEase);
+    appendPhase(disappear, look.DisappearDuration, look.DisappearEase);
     m_AnimSequence.OnComplete({this, &CollectableEarnMessage::onShowMessageComplete});
 
     if (i_Record.IsSpawnParticles) {
@@ -94,12 +97,33 @@ void CollectableEarnMessage::showSimpleText(const Record& i_Record)
     }
 }
 
-void CollectableEarnMessage::appendPhase(float i_Seconds, float i_Scale, float i_Fade, float i_Offset,
-                                         eEase i_Ease) const
+// One tween moves, scales and fades a step at once: many messages rise together in a full stage. Each value goes as
+// a tween of its own would, from what it was as the step began.
+void CollectableEarnMessage::appendPhase(Phase& io_Phase, float i_Seconds, eEase i_Ease)
 {
-    m_AnimSequence.Append(tween::Move(Owner(), c_UP * i_Offset, i_Seconds).Relative().Ease(i_Ease))
-        .Join(tween::Scale(Owner(), i_Scale, i_Seconds).Ease(i_Ease))
-        .Join(tween::Fade(m_CanvasGroup.Get(), i_Fade, i_Seconds).Ease(i_Ease));
+    tween::Motion motion{[this, &io_Phase] {
+                             beginPhase(io_Phase);
+                             return Vec4(0);
+                         },
+                         [this, &io_Phase](const Vec4& i_Progress) { movePhase(io_Phase, i_Progress.x); }, Vec4(1)};
+    m_AnimSequence.Append(tween::Start(Owner(), std::move(motion), i_Seconds).Ease(i_Ease));
+}
+
+void CollectableEarnMessage::beginPhase(Phase& io_Phase) const
+{
+    io_Phase.StartPosition = Owner()->Position();
+    io_Phase.StartScale = Owner()->LocalScale();
+    io_Phase.StartAlpha = m_CanvasGroup->Alpha();
+}
+
+void CollectableEarnMessage::movePhase(const Phase& i_Phase, float i_Progress) const
+{
+    const auto at = [i_Progress](const auto& i_Start, const auto& i_End) {
+        return i_Progress == 1 ? i_End : LerpUnclamped(i_Start, i_End, i_Progress);
+    };
+    Owner()->SetPosition(at(i_Phase.StartPosition, c_UP * i_Phase.Offset + i_Phase.StartPosition));
+    Owner()->SetLocalScale(at(i_Phase.StartScale, Vec3(i_Phase.Scale)));
+    m_CanvasGroup->SetAlpha(at(i_Phase.StartAlpha, i_Phase.Fade));
 }
 
 void CollectableEarnMessage::spawnParticles()

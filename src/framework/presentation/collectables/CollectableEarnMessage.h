@@ -26,12 +26,21 @@ public:
 private:
     using Record = AnimationData::EarnMessageAnimData;
 
+    /// One step of the rise: where it ends, relative to where it starts. The start is read as the step begins.
+    struct Phase {
+        float Offset = 0, Scale = 0, Fade = 0;
+        engine::Vec3 StartPosition, StartScale;
+        float StartAlpha = 0;
+    };
+
     void ValidateHook() override;
     /// A message that the pool took back must not return itself later.
     void ParentChangedHook() override { m_AnimSequence.Kill(); }
 
     void showSimpleText(const Record& i_Record);
-    void appendPhase(float i_Seconds, float i_Scale, float i_Fade, float i_Offset, engine::eEase i_Ease) const;
+    void appendPhase(Phase& io_Phase, float i_Seconds, engine::eEase i_Ease);
+    void beginPhase(Phase& io_Phase) const;
+    void movePhase(const Phase& i_Phase, float i_Progress) const;
     void spawnParticles();
     void onShowMessageComplete();
     const Record& record() const;
@@ -45,6 +54,7 @@ private:
     eCollectableEarnMessageAnimType m_AnimType = eCollectableEarnMessageAnimType::Default;
     eCollectableType m_CollectableType = eCollectableType::Coin1;
     engine::Sequence m_AnimSequence;
+    std::array<Phase, 3> m_Phases;
 };
 
 /// Keeps its object turned as the main camera is.
