@@ -43,20 +43,53 @@ void CollectableUI::Send(const RectTransform& i_Target, const AnimationData::Sen
     m_IsCarrying = true;
 }
 
+// One tween moves, scales, fades and turns the icon, each part with its own ease: a full stage sends many at once.
 void CollectableUI::Receive(const AnimationData::ReceiveAnimData::BurstAnimData& i_Burst)
 {
-    const float seconds = i_Burst.MoveDuration;
-    const Sequence& flight = BeginFlight();
-    flight.Append(tween::AnchoredMove(Rectangle(), i_Burst.RandomOffset(), seconds).Relative().Ease(i_Burst.MoveEase));
-    if (i_Burst.IsScale)
-        flight.Join(tween::Scale(Owner(), i_Burst.FinalScale, seconds).Ease(i_Burst.ScaleEase));
-    if (i_Burst.IsFade)
-        flight.Join(tween::Fade(m_Image.Get(), i_Burst.FinalFadeValue, seconds).Ease(i_Burst.FadeEase));
-    if (i_Burst.IsRotate) {
-        const Vec3 turn = c_FORWARD * Random::Decoration().Range(-i_Burst.RotateOffsetMax, i_Burst.RotateOffsetMax);
-        flight.Join(
-            tween::LocalRotate(Owner(), turn, seconds, tween::eRotateMode::LocalAxisAdd).Ease(i_Burst.RotateEase));
-    }
+    const Vec2 offset = i_Burst.RandomOffset();
+    const float turn =
+        i_Burst.IsRotate ? Random::Decoration().Range(-i_Burst.RotateOffsetMax, i_Burst.RotateOffsetMax) : 0;
+    m_Burst = {.Offset = offset,
+               .Turn = c_FORWARD * turn,
+               .FinalScale = i_Burst.FinalScale,
+               .FinalFade = i_Burst.FinalFadeValue,
+               .MoveEase = i_Burst.MoveEase,
+               .ScaleEase = i_Burst.ScaleEase,
+               .FadeEase = i_Burst.FadeEase,
+               .RotateEase = i_Burst.RotateEase,
+               .IsScale = i_Burst.IsScale,
+               .IsFade = i_Burst.IsFade,
+               .IsRotate = i_Burst.IsRotate};
+    tween::Motion motion{[this] {
+                             beginBurst();
+                             return Vec4(0);
+                         },
+                         [this](const Vec4& i_Fraction) { moveBurst(i_Fraction.x); }, Vec4(1)};
+    BeginFlight().Append(tween::Start(Owner(), std::move(motion), i_Burst.MoveDuration).Ease(eEase::Linear));
+}
+
+void CollectableUI::beginBurst()
+{
+    m_Burst.StartPosition = Rectangle()->AnchoredPosition();
+    m_Burst.StartScale = Owner()->LocalScale();
+    m_Burst.StartAlpha = m_Image->Alpha();
+    m_Burst.StartRotation = Owner()->LocalRotation();
+}
+
+void CollectableUI::moveBurst(float i_Fraction)
+{
+    const Burst& burst = m_Burst;
+    const auto at = [i_Fraction](eEase i_Ease, const auto& i_Start, const auto& i_End) {
+        const float progress = EvaluateEase(i_Ease, i_Fraction);
+        return progress == 1 ? i_End : LerpUnclamped(i_Start, i_End, progress);
+    };
+    Rectangle()->SetAnchoredPosition(at(burst.MoveEase, burst.StartPosition, burst.Offset + burst.StartPosition));
+    if (burst.IsScale)
+        Owner()->SetLocalScale(at(burst.ScaleEase, burst.StartScale, Vec3(burst.FinalScale)));
+    if (burst.IsFade)
+        m_Image->SetAlpha(at(burst.FadeEase, burst.StartAlpha, burst.FinalFade));
+    if (burst.IsRotate)
+        Owner()->SetLocalRotation(burst.StartRotation * Euler(at(burst.RotateEase, Vec3(0), burst.Turn)));
 }
 
 void CollectableUI::ValidateHook()

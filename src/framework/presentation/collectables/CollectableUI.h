@@ -28,16 +28,32 @@ public:
     int Value = 0;
 
 private:
+    /// A received icon's burst: where its parts end, and where they stood as it began.
+    struct Burst {
+        engine::Vec2 Offset;
+        engine::Vec3 Turn;
+        float FinalScale = 0, FinalFade = 0;
+        engine::eEase MoveEase{}, ScaleEase{}, FadeEase{}, RotateEase{};
+        bool IsScale = false, IsFade = false, IsRotate = false;
+        engine::Vec2 StartPosition;
+        engine::Vec3 StartScale;
+        float StartAlpha = 0;
+        engine::Quat StartRotation;
+    };
+
     void ValidateHook() override;
     void Land() override;
     void FallShort() override { credit(); }
 
     void credit();
+    void beginBurst();
+    void moveBurst(float i_Fraction);
 
     engine::Ref<engine::Image> m_Image;
     eCollectableType m_CollectableType = eCollectableType::Coin1;
     engine::Action<> m_MoveCompleteCallback;
     bool m_IsCarrying = false;
+    Burst m_Burst;
 };
 
 }  // namespace MirvaneSDKSlim::inline Collectable
