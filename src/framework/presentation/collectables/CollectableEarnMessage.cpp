@@ -74,39 +74,59 @@ void CollectableEarnMessage::showSimpleText(const Record& i_Record)
     m_Text->Owner()->SetActive(look.IsShowPanel || look.IsShowText);
     m_Icon->Owner()->SetActive(look.IsShowPanel || look.IsShowText);
 
-    m_AnimSequence.Kill();
-    m_AnimSequence = Sequence(this);
-    m_AnimSequence.OnStart({this, [this, &look] {
-                                m_CanvasGroup->SetAlpha(look.StartFade);
-                                Owner()->SetLocalScale(Vec3(look.StartScale));
-                                Owner()->SetPosition(Owner()->Position() + c_UP * look.StartOffset);
-                            }});
-    auto& [appear, move, disappear] = m_Phases;
-    appear = {look.AppearOffset, look.AppearScale, look.AppearFade};
-    move = {look.MoveOffset, look.MoveScale, look.MoveFade};
-    disappear = {look.DisappearOffset, look.DisappearScale, look.DisappearFade};
-    appendPhase(appear, look.AppearDuration, look.AppearEase);
-    appendPhase(move, look.MoveDuration, look.MoveEase);
-    appendPhase(disappear, look.DisappearDuration, look.DisappearEase);
-    m_AnimSequence.OnComplete({this, &CollectableEarnMessage::onShowMessageComplete});
+    rise(i_Record);
+}
 
+// One tween moves, scales and fades the message through all its steps: many messages rise together in a full stage.
+// Each step is timed as a sequence times its parts, and each value goes as a tween of its own would.
+void CollectableEarnMessage::rise(const Record& i_Record)
+{
+    const auto& look = i_Record.SimpleTextAnimMode;
+    auto& [appear, move, disappear] = m_Phases;
+    appear = {look.AppearOffset, look.AppearScale, look.AppearFade, std::max(look.AppearDuration, 0.f),
+              look.AppearEase};
+    move = {look.MoveOffset, look.MoveScale, look.MoveFade, std::max(look.MoveDuration, 0.f), look.MoveEase};
+    disappear = {look.DisappearOffset, look.DisappearScale, look.DisappearFade, std::max(look.DisappearDuration, 0.f),
+                 look.DisappearEase};
+    m_RiseSeconds = 0;
+    for (Phase& phase : m_Phases) {
+        phase.At = m_RiseSeconds;
+        m_RiseSeconds = phase.At + phase.Seconds;
+    }
+
+    m_Rise.Kill();
+    tween::Motion motion{[] { return Vec4(0); }, [this](const Vec4& i_Fraction) { riseTo(i_Fraction.x); }, Vec4(1)};
+    m_Rise = tween::Start(this, std::move(motion), m_RiseSeconds).Ease(eEase::Linear);
+    m_Rise.OnStart({this, [this, &look] {
+                        m_CanvasGroup->SetAlpha(look.StartFade);
+                        Owner()->SetLocalScale(Vec3(look.StartScale));
+                        Owner()->SetPosition(Owner()->Position() + c_UP * look.StartOffset);
+                    }});
+    m_Rise.OnComplete({this, &CollectableEarnMessage::onShowMessageComplete});
     if (i_Record.IsSpawnParticles) {
         const Tween spawn =
             tween::DelayedCall(this, i_Record.Particles.SpawnDelay, &CollectableEarnMessage::spawnParticles);
-        m_AnimSequence.OnKill([spawn] { spawn.Kill(); });
+        m_Rise.OnKill([spawn] { spawn.Kill(); });
     }
 }
 
-// One tween moves, scales and fades a step at once: many messages rise together in a full stage. Each value goes as
-// a tween of its own would, from what it was as the step began.
-void CollectableEarnMessage::appendPhase(Phase& io_Phase, float i_Seconds, eEase i_Ease)
+void CollectableEarnMessage::riseTo(float i_Fraction)
 {
-    tween::Motion motion{[this, &io_Phase] {
-                             beginPhase(io_Phase);
-                             return Vec4(0);
-                         },
-                         [this, &io_Phase](const Vec4& i_Progress) { movePhase(io_Phase, i_Progress.x); }, Vec4(1)};
-    m_AnimSequence.Append(tween::Start(Owner(), std::move(motion), i_Seconds).Ease(i_Ease));
+    constexpr double c_TIME_TOLERANCE = 1e-5;
+    const float time = i_Fraction * m_RiseSeconds;
+    const bool isAtEnd = time >= m_RiseSeconds;
+    for (Phase& phase : m_Phases) {
+        if (phase.At > time + c_TIME_TOLERANCE)
+            return;
+        if (phase.IsOver)
+            continue;
+        const double seconds = isAtEnd ? phase.Seconds : time - phase.At;
+        if (!std::exchange(phase.IsBegun, true))
+            beginPhase(phase);
+        phase.IsOver = seconds + c_TIME_TOLERANCE >= phase.Seconds;
+        const double done = phase.IsOver ? 1 : phase.Seconds > 0 ? std::max(seconds, 0.0) / phase.Seconds : 0;
+        movePhase(phase, EvaluateEase(phase.Ease, static_cast<float>(done)));
+    }
 }
 
 void CollectableEarnMessage::beginPhase(Phase& io_Phase) const

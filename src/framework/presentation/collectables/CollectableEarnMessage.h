@@ -26,19 +26,24 @@ public:
 private:
     using Record = AnimationData::EarnMessageAnimData;
 
-    /// One step of the rise: where it ends, relative to where it starts. The start is read as the step begins.
+    /// One step of the rise: where it ends, relative to where it starts, which is read as the step begins.
     struct Phase {
         float Offset = 0, Scale = 0, Fade = 0;
+        float Seconds = 0;
+        engine::eEase Ease{};
+        float At = 0;  ///< Seconds into the rise.
+        bool IsBegun = false, IsOver = false;
         engine::Vec3 StartPosition, StartScale;
         float StartAlpha = 0;
     };
 
     void ValidateHook() override;
     /// A message that the pool took back must not return itself later.
-    void ParentChangedHook() override { m_AnimSequence.Kill(); }
+    void ParentChangedHook() override { m_Rise.Kill(); }
 
     void showSimpleText(const Record& i_Record);
-    void appendPhase(Phase& io_Phase, float i_Seconds, engine::eEase i_Ease);
+    void rise(const Record& i_Record);
+    void riseTo(float i_Fraction);
     void beginPhase(Phase& io_Phase) const;
     void movePhase(const Phase& i_Phase, float i_Progress) const;
     void spawnParticles();
@@ -53,8 +58,9 @@ private:
     int m_EarnAmount = 0;
     eCollectableEarnMessageAnimType m_AnimType = eCollectableEarnMessageAnimType::Default;
     eCollectableType m_CollectableType = eCollectableType::Coin1;
-    engine::Sequence m_AnimSequence;
+    engine::Tween m_Rise;
     std::array<Phase, 3> m_Phases;
+    float m_RiseSeconds = 0;
 };
 
 /// Keeps its object turned as the main camera is.
