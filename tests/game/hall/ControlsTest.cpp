@@ -92,6 +92,22 @@ TEST_F(ControlsTest, ABoostPausesInTheHallOutlastsAResetAndStrengthensTheNext)
     EXPECT_EQ(button->m_IncreaseValueText->GetText(), "x2.2");
 }
 
+TEST_F(ControlsTest, ABoostsTimerShowsTheSecondsLeftAsTheyPass)
+{
+    Prefs::SetInt("IsIncomeBoostShown", 1);
+    Open(1);
+    HideAndReset();
+    Wait(1);
+    const auto* button = Object("Income Boost").Get<IncomeBoostButton>();
+    Screen_BoostConfirmation::OnUse(Screen_BoostConfirmation::eBoostType::Income);
+    Frames(1);
+    const int first = std::stoi(button->m_Timer->GetText());
+    for (const int passed : {1, 2, 3}) {
+        Wait(1);
+        EXPECT_EQ(button->m_Timer->GetText(), std::to_string(first - passed));
+    }
+}
+
 TEST_F(ControlsTest, APinchZoomsWithinItsLimitsAndOnlyDuringPlay)
 {
     GameConfig::Instance()->Camera.ZoomType = static_cast<int>(sdk::eCameraZoomType::Dolly);

@@ -108,15 +108,18 @@ void BoostButton::deactivateCash()
 
 void BoostButton::startCountdown(float i_Seconds)
 {
+    // The tween calls this in every frame; the seconds left change once a second.
     const auto showTimeLeft = [this, i_Seconds, start = Time::Now()] {
         m_TimeLeft = i_Seconds - static_cast<float>(std::trunc(Time::Now() - start));
-        m_Timer->SetText(ToText(m_TimeLeft));
+        if (std::exchange(m_TimeShown, m_TimeLeft) != m_TimeLeft)
+            m_Timer->SetText(ToText(m_TimeLeft));
     };
     const auto finish = [this] {
         countFinishedBoost();
         m_TimeLeft = 0;
         deactivateCash();
     };
+    m_TimeShown.reset();
     showTimeLeft();
     m_CooldownTween.Kill();
     m_CooldownTween = Lasting(tween::FillAmount(m_FillImage, 0, i_Seconds)).From(1.f).Ease(eEase::Linear);

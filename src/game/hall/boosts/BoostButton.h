@@ -70,5 +70,6 @@ private:
     void showState(bool i_IsActive);
 
     float m_TimeLeft = 0;
+    std::optional<float> m_TimeShown;  ///< By the timer's text.
     engine::Tween m_CooldownTween;
 };
