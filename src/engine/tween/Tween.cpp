@@ -1,5 +1,6 @@
 #include "engine/tween/Tween.h"
 
+#include "engine/base/SmallBlocks.h"
 #include "engine/scene/Services.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/Track.h"
@@ -261,10 +262,16 @@ Tween Start(const Object* i_Target, Motion i_Motion, float i_Seconds)
     return Tween(track);
 }
 
+// The callback is too large for std::function to keep inside: it goes in a small block, as such tweens come and go in
+// every frame of a full stage.
 Tween Value(const Object* i_Owner, float i_From, float i_To, float i_Seconds, Action<float> i_Apply)
 {
-    const auto start = [i_From] { return i_From; };
-    return To(i_Owner, start, std::move(i_Apply), i_To, i_Seconds);
+    return Start(
+        i_Owner,
+        {[i_From] { return Quantity(i_From).Raw; },
+         InSmallBlock{[apply = std::move(i_Apply)](const Vec4& i_Value) { apply(Quantity(i_Value).As<float>()); }},
+         Quantity(i_To).Raw},
+        i_Seconds);
 }
 
 Tween DelayedCall(const Object* i_Owner, float i_Seconds, Action<> i_Callback)
