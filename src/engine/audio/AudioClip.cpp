@@ -6,6 +6,7 @@
 #include "engine/base/Json.h"
 #include "engine/base/PerRun.h"
 
+#include <algorithm>
 #include <map>
 
 namespace engine {
@@ -36,6 +37,16 @@ AudioClip AudioClip::Load(std::string_view i_Name)
 std::string_view AudioClip::Name() const
 {
     return m_Data ? m_Data->Name : std::string_view();
+}
+
+std::string_view AudioClip::Family() const
+{
+    const std::string_view name = Name();
+    const std::size_t slash = name.rfind('/');
+    const std::string_view last = name.substr(slash + 1);
+    const bool isVariant = slash != std::string_view::npos && !last.empty() &&
+                           std::ranges::all_of(last, [](char i_C) { return i_C >= '0' && i_C <= '9'; });
+    return isVariant ? name.substr(0, slash) : name;
 }
 
 float AudioClip::Length() const

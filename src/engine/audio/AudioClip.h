@@ -20,6 +20,8 @@ public:
     bool operator==(const AudioClip&) const = default;
 
     std::string_view Name() const;
+    /// The name without a variant's number: "hall/cash/1" is one of "hall/cash".
+    std::string_view Family() const;
     /// Seconds at a pitch of 1.
     float Length() const;
     /// Read from the file at each call: only the mixer keeps them. The clip must not be empty.

@@ -20,6 +20,12 @@ constexpr int c_STEREO = 2;
 /// -27 dB RMS; the limiter catches the peaks that this lifts over full scale.
 constexpr float c_MASTER_GAIN = 2.4f;
 
+/// A burst of one sound, such as a pile of pickups collected at once, sums to a roar, and what starts in one frame adds
+/// up in step. So a one-shot is left out while its clip still plays this many times, or while one of its family began
+/// less than this long ago.
+constexpr int c_COPIES = 3;
+constexpr float c_FAMILY_SPACING_SECONDS = 0.05f;
+
 void ignoreAlsaError(const char* /*i_File*/, int /*i_Line*/, const char* /*i_Function*/, int /*i_Error*/,
                      const char* /*i_Format*/, ...)
 {}
@@ -116,10 +122,15 @@ Mixer::~Mixer()
 
 Voice Mixer::Start(const AudioClip& i_Clip, const VoiceSettings& i_Settings)
 {
+    const unsigned buffer = bufferOf(i_Clip);
+    if (!i_Settings.IsLooping && isCrowded(buffer, i_Clip.Family()))
+        return {};
     Channel& channel = leastMissedChannel();
     channel.Serial = ++m_LastSerial;
     alSourceStop(channel.Source);
-    alSourcei(channel.Source, AL_BUFFER, static_cast<ALint>(bufferOf(i_Clip)));
+    channel.Buffer = buffer;
+    channel.Family = i_Clip.Family();
+    alSourcei(channel.Source, AL_BUFFER, static_cast<ALint>(buffer));
     apply(channel, i_Settings);
     alSourcePlay(channel.Source);
     return {channel.Serial};
@@ -168,6 +179,20 @@ Mixer::Channel* Mixer::find(Voice i_Voice)
 {
     const auto channel = std::ranges::find(m_Channels, i_Voice.Serial, &Channel::Serial);
     return i_Voice.Serial != 0 && channel != m_Channels.end() ? &*channel : nullptr;
+}
+
+bool Mixer::isCrowded(unsigned i_Buffer, std::string_view i_Family) const
+{
+    int copies = 0;
+    for (const Channel& channel : m_Channels) {
+        if (channel.Serial == 0 || channel.Family != i_Family || !isPlaying(channel.Source))
+            continue;
+        ALfloat seconds = 0;
+        alGetSourcef(channel.Source, AL_SEC_OFFSET, &seconds);
+        if (seconds < c_FAMILY_SPACING_SECONDS || (channel.Buffer == i_Buffer && ++copies == c_COPIES))
+            return true;
+    }
+    return false;
 }
 
 Mixer::Channel& Mixer::leastMissedChannel()

@@ -45,7 +45,8 @@ public:
     ~Mixer();
 
     /// The clip must not be empty. Its samples are read when it is first played or prepared, and kept only by the
-    /// device. With every voice busy the oldest gives way, loops last.
+    /// device. With every voice busy the oldest gives way, loops last. A one-shot whose clip already plays a few times,
+    /// or one of whose family began a moment ago, is left out: the voice answered then names none.
     Voice Start(const AudioClip& i_Clip, const VoiceSettings& i_Settings);
     /// Reads the clip's samples on a thread of its own, so that its first start need not wait for a long file.
     void Prepare(const AudioClip& i_Clip);
@@ -63,6 +64,8 @@ private:
 
     struct Channel {
         unsigned Source = 0;
+        unsigned Buffer = 0;
+        std::string Family;
         std::uint64_t Serial = 0;
         VoiceSettings Settings;
     };
@@ -72,6 +75,7 @@ private:
     static std::unique_ptr<Mixer> open(ALCdevice_struct* i_Device, std::vector<int> i_Attributes);
     static void apply(Channel& i_Channel, const VoiceSettings& i_Settings);
     Channel* find(Voice i_Voice);
+    bool isCrowded(unsigned i_Buffer, std::string_view i_Family) const;
     Channel& leastMissedChannel();
     unsigned bufferOf(const AudioClip& i_Clip);
 

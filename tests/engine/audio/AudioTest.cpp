@@ -95,8 +95,10 @@ TEST_F(AudioTest, ACrowdOfSoundsNeitherClipsNorCutsALoop)
     AudioSource* source = addSource("hall/converter_loop");
     source->SetLooping(true);
     source->Play();
-    for (int i = 0; i < 100; ++i)
-        source->PlayOneShot(AudioClip::Load("notes/bell/0"));
+    const std::filesystem::path folder = Assets::Folder() + "/sounds";
+    for (const auto& file : std::filesystem::recursive_directory_iterator(folder))
+        if (file.path().extension() == ".wav")
+            source->PlayOneShot(AudioClip::Load(file.path().lexically_relative(folder).replace_extension().string()));
 
     // A clipped wave stays at full scale; a limited one at most touches it.
     const Waveform crowd = listen(1);
@@ -105,6 +107,19 @@ TEST_F(AudioTest, ACrowdOfSoundsNeitherClipsNorCutsALoop)
     EXPECT_EQ(std::ranges::adjacent_find(crowd.Samples, isFlatTop), crowd.Samples.end());
     Wait(1);
     EXPECT_GT(listen(0.5f).Peak(), 0.01f);
+}
+
+TEST_F(AudioTest, ABurstOfOneSoundInOneFrameIsHeardOnce)
+{
+    Audio::Get().StartCapture();
+    AudioSource* source = addSource("notes/bell/0");
+    source->PlayOneShot(source->Clip());
+    const float one = listen(1).Peak();
+
+    // The variants of a sound are one family, and those of one frame would add up in step.
+    for (int i = 0; i < 100; ++i)
+        source->PlayOneShot(AudioClip::Load(i % 2 ? "notes/bell/0" : "notes/bell/1"));
+    EXPECT_LT(listen(1).Peak(), 1.1f * one);
 }
 
 TEST_F(AudioTest, APlacedSoundComesFromItsSideFadesWithDistanceAndCleansUp)
