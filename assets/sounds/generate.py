@@ -19,8 +19,8 @@ SCALE = "C4 D4 E4 G4 A4 C5 D5 E5 G5 A5".split()
 STAGE_INSTRUMENTS = [marimba, kalimba, harp, bell, glass, chip]
 
 # Loudness in decibels below full scale. The more often a sound repeats, the softer it is: a full stage plays its
-# notes all the time.
-FANFARE, EVENT, FREQUENT, NOTE, BACKGROUND = -13, -16, -19, -22, -24
+# notes all the time. A customer's cheer is played at a fifth of its volume, and often from afar.
+CHEER, FANFARE, EVENT, FREQUENT, NOTE, BACKGROUND = -13, -15, -16, -19, -22, -24
 
 AH, EE, OO = (900, 1500), (420, 2600), (420, 900)
 
@@ -118,7 +118,7 @@ def hall_sounds():
         "cash_land": (FREQUENT, [mix((0, 1, marimba(hz(n), 0.14)), (0, 0.4, step(1))) for n in ("C5", "D5", "E5")]),
         "token": (FREQUENT, [token(note) for note in ("E6", "G6", "A6")]),
         "eat": (FREQUENT, [munch(variant) for variant in range(3)]),
-        "happy": (FANFARE, [cheer("G4", OO, "C5"), cheer("A4", EE, "E5"), cheer("E4", OO, "A4")]),
+        "happy": (CHEER, [cheer("G4", OO, "C5"), cheer("A4", EE, "E5"), cheer("E4", OO, "A4")]),
         "angry": (FREQUENT, [grumble(hz("A3")), grumble(hz("C4"))]),
         "machine_play": (BACKGROUND, [room(mix(*run(chip, notes, 0.09)))
                                       for notes in ("C5 G5 E5 G5 C6", "A4 A4 E5 D5 A5", "G5 E5 D5 G4 D5")]),
