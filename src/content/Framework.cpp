@@ -26,7 +26,7 @@ using namespace engine;
 namespace content {
 namespace {
 
-constexpr float c_MUSIC_VOLUME = 0.35f;
+constexpr float c_MUSIC_VOLUME = 0.6f;
 
 /// On a child of its own, named after its class.
 template <class T>
