@@ -20,7 +20,7 @@ STAGE_INSTRUMENTS = [marimba, kalimba, harp, bell, glass, chip]
 
 # Loudness in decibels below full scale. The more often a sound repeats, the softer it is: a full stage plays its
 # notes all the time. A customer's cheer is played at a fifth of its volume, and often from afar.
-CHEER, FANFARE, EVENT, FREQUENT, NOTE, BACKGROUND = -13, -15, -16, -19, -22, -24
+CHEER, FANFARE, EVENT, FREQUENT, NOTE, BACKGROUND = -10, -15, -16, -19, -22, -24
 
 AH, EE, OO = (900, 1500), (420, 2600), (420, 900)
 
