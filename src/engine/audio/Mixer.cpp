@@ -17,7 +17,7 @@ namespace {
 
 constexpr int c_STEREO = 2;
 /// Makes up for what a centred sound loses by being spread over both speakers, and brings a busy hall to about
-/// -27 dB RMS; the limiter catches the peaks that this lifts over full scale.
+/// -23 dB RMS; the limiter catches the peaks that this lifts over full scale.
 constexpr float c_MASTER_GAIN = 2.4f;
 
 /// A burst of one sound, such as a pile of pickups collected at once, sums to a roar, and what starts in one frame adds
