@@ -1,6 +1,9 @@
+#include "driver/HallQueries.h"
 #include "driver/SceneQueries.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/hall/customers/Customer.h"
@@ -78,6 +81,42 @@ TEST_F(HallPlay, ASignAboveItsPadLeavesThePlayersHeadInSight)
             EXPECT_FALSE(part->IsActive() && rect.Contains(Vec2(head))) << pad << ": " << part->Name();
         }
     }
+}
+
+// The player's pose is held still, so that only the sign moves; signs fade on the real clock.
+TEST_F(HallPlay, ASignFadesOnlyWellBeforeThePlayersFaceAndComesBackOnceItIsClear)
+{
+    Do("set UnlockedAmount 3\nset TutorialStep 4\nads nofill\nplay hall\nwait 1");
+    Time::SetScale(0);
+    const Camera& camera = *Camera::Main();
+    Bounds face;
+    driver::PlayerObject().ForEachObject(eSearch::ActiveOnly, [&](const SceneObject& i_Part) {
+        if (i_Part.Name() == "Eyes" || i_Part.Name() == "Mouth")
+            face.Add(i_Part.Get<MeshRenderer>()->WorldBounds());
+    });
+    Bounds pixels;
+    for (int corner = 0; corner < 8; ++corner)
+        pixels.Add(
+            camera.WorldToScreenPoint(glm::mix(face.Min, face.Max, Vec3(corner & 1, corner >> 1 & 1, corner >> 2))));
+    const Vec2 top{pixels.Center().x, pixels.Max.y};
+    const float height = pixels.Size().y;
+    SceneObject& sign = driver::RequireObject("Table/For Purchase Root/Unlock Panel/Sign");
+    const Vec3 start = sign.Position();
+    const RectTransform& card = *sign.FindChild("Panel")->Get<RectTransform>();
+    // Its card reaches down over that share of the face, from above the middle.
+    const auto lowerOver = [&](float i_Share) {
+        const Rect rect = card.ScreenRect(&camera);
+        const Vec3 pixels = camera.WorldToScreenPoint(start + camera.Owner()->Up()) - camera.WorldToScreenPoint(start);
+        const Vec2 move = Vec2(top.x - rect.Center().x, top.y - height * i_Share - rect.Min.y);
+        sign.SetPosition(sign.Position() + camera.Owner()->Right() * (move.x / glm::length(Vec2(pixels))) +
+                         camera.Owner()->Up() * (move.y / pixels.y));
+        Do("wait 0.5");
+        return sign.Get<CanvasGroup>()->Alpha();
+    };
+    EXPECT_EQ(lowerOver(0.1f), 1) << "grazing the face";
+    EXPECT_EQ(lowerOver(0.5f), 0) << "over the eyes";
+    EXPECT_EQ(lowerOver(0.1f), 0) << "back to grazing it";
+    EXPECT_EQ(lowerOver(-0.1f), 1) << "clear";
 }
 
 TEST_F(HallPlay, APlayMeBubbleFadesUnderTheShopButtons)

@@ -22,8 +22,9 @@ namespace {
 
 /// Between the places tried on the floor, in metres.
 constexpr float c_STEP = 0.1f;
-/// Of the points in sight on a part of the player, no larger share loses the player from sight.
-constexpr float c_SEEN = 0.2f;
+/// Of the points in sight on the player's face, no larger share loses the player from sight, however much of the body
+/// shows.
+constexpr float c_SEEN = 0.5f;
 /// Of the player's middle above its feet, and how far the player reaches from there, in metres.
 constexpr float c_MIDDLE = 1;
 constexpr float c_REACH = 1.2f;
@@ -173,13 +174,6 @@ private:
     std::vector<Board> m_Boards;
 };
 
-/// The points of the player's skin that the camera would see with no scenery, from its feet: of its face, up to its
-/// eyes, and of the rest below its head. Hair and hats are left out.
-struct Outline {
-    std::vector<Vec3> Face;
-    std::vector<Vec3> Body;
-};
-
 bool isOfHead(const SceneObject* i_Part, const SceneObject& i_Player)
 {
     for (; i_Part != &i_Player; i_Part = i_Part->Parent())
@@ -188,30 +182,31 @@ bool isOfHead(const SceneObject* i_Part, const SceneObject& i_Player)
     return false;
 }
 
-Outline outlineOfPlayer(const Vec3& i_Offset)
+/// The points of the player's face, up to its eyes, that the camera would see with no scenery, from its feet. Hair and
+/// hats are left out.
+std::vector<Vec3> faceOfPlayer(const Vec3& i_Offset)
 {
     SceneObject& player = driver::PlayerObject();
     const Scenery self = Scenery::Where([&](const SceneObject& i_Part) { return i_Part.IsWithin(&player); });
     const Vec3 eye = player.Position() + i_Offset;
-    Outline outline;
+    std::vector<Vec3> face;
     float eyesTop = 0;
     for (const auto& renderer : player.GetAllInChildren<MeshRenderer>(eSearch::ActiveOnly)) {
         const SceneObject* part = renderer->Owner();
-        if (!renderer->SharedMesh())
+        if (!renderer->SharedMesh() || !isOfHead(part, player))
             continue;
         if (part->Name() == "Eyes")
             eyesTop = renderer->WorldBounds().Max.y - player.Position().y;
-        std::vector<Vec3>& points = isOfHead(part, player) ? outline.Face : outline.Body;
         const Mat4& toWorld = part->WorldMatrix();
         for (const MeshSection& section : renderer->SharedMesh()->AllSections())
             for (const MeshVertex& corner : section.Vertices) {
                 const Vec3 point = toWorld * Vec4(corner.Position, 1);
                 if (glm::dot(Vec3(toWorld * Vec4(corner.Normal, 0)), eye - point) > 0 && !self.Cover(eye, point))
-                    points.push_back(point - player.Position());
+                    face.push_back(point - player.Position());
             }
     }
-    std::erase_if(outline.Face, [&](const Vec3& i_Point) { return i_Point.y > eyesTop; });
-    return outline;
+    std::erase_if(face, [&](const Vec3& i_Point) { return i_Point.y > eyesTop; });
+    return face;
 }
 
 /// Where the player can stand: by the floor that customers walk, and short of the first closed gate.
@@ -232,7 +227,7 @@ class Sight {
 public:
     Sight()
         : m_Offset(driver::RequireObject("Hall Camera/State1").Get<VirtualCamera>()->m_FollowOffset),
-          m_Outline(outlineOfPlayer(m_Offset)), m_IsOpenFloor(openFloor())
+          m_Face(faceOfPlayer(m_Offset)), m_IsOpenFloor(openFloor())
     {
         const SceneObject* player = &driver::PlayerObject();
         const SceneObject* people = GamePhaseController::Instance()->GlobalMapPhaseRoot();
@@ -253,17 +248,15 @@ public:
         return lost;
     }
 
-    /// What hides most of the player's face and body at the place, or null.
+    /// What hides most of the player's face at the place, or null.
     const SceneObject* HiderAt(const Vec3& i_Place) const
     {
         const Vec3 eye = i_Place + m_Offset;
-        const Scenery near = m_Scenery.Around(eye, i_Place + c_UP * c_MIDDLE, c_REACH);
-        const SceneObject* hider = hiderOf(near, eye, i_Place, m_Outline.Face);
-        return hider && hiderOf(near, eye, i_Place, m_Outline.Body) ? hider : nullptr;
+        return hiderOf(m_Scenery.Around(eye, i_Place + c_UP * c_MIDDLE, c_REACH), eye, i_Place, m_Face);
     }
 
 private:
-    /// What hides the most of the points from the eye, if nearly all are hidden; else null.
+    /// What hides the most of the points from the eye, if too few of them are seen; else null.
     static const SceneObject* hiderOf(const Scenery& i_Scenery, const Vec3& i_Eye, const Vec3& i_Feet,
                                       const std::vector<Vec3>& i_Points)
     {
@@ -280,15 +273,15 @@ private:
     }
 
     Vec3 m_Offset;
-    Outline m_Outline;
+    std::vector<Vec3> m_Face;
     std::function<bool(const Vec3&)> m_IsOpenFloor;
     Scenery m_Scenery;
 };
 
 class HallSight : public Scenario, public testing::WithParamInterface<int> {};
 
-// Some of the player's face or body shows over the scenery wherever they stand: in the lobby among the stand-ins of
-// what is still to be bought, and in the whole hall.
+// Some of the player's face shows over the scenery wherever they stand, since a body without it reads as nobody: in the
+// lobby among the stand-ins of what is still to be bought, and in the whole hall.
 TEST_P(HallSight, NoPlaceOnTheFloorHidesThePlayer)
 {
     Do(fmt::format("set IsFirstLaunch 0\nset UnlockedAmount {}\nset TutorialStep 4\nads nofill\nplay hall",

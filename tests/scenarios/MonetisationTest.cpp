@@ -308,6 +308,43 @@ TEST_F(Monetisation, AnAdBreakPaysForATicketOrAnInterstitialUntilAdsAreRemoved)
     EXPECT_EQ(Number("TotalInterstitialsWatched"), 1);
 }
 
+TEST_F(Monetisation, AnAdBreakTakesNoPressThatBeganBeforeThePlayerHadSeenIt)
+{
+    Start(1);
+    sdk::MenuManager& menus = *sdk::MenuManager::Instance();
+    for (int frame = 0; frame < 400 * 60 && !Shows("Screen_AdBreak"); ++frame)
+        m_Driver.Frame();
+    ASSERT_TRUE(Shows("Screen_AdBreak"));
+    // Where the button is in this frame of its spring, under a finger tapping fast.
+    const auto touch = [&](const char* i_Phase) {
+        const Vec2 pixel = *driver::ScreenPosition(driver::RequireObject("Popup/Ticket Button"));
+        Do(fmt::format("touch {} {} {}", i_Phase, pixel.x, pixel.y));
+    };
+
+    touch("down");
+    touch("up");
+    EXPECT_EQ(Number("AdTicket"), 1) << "tapped as it came up";
+    Do("wait 0.05");
+    touch("down");
+    Do("wait 0.5");
+    ASSERT_TRUE(menus.IsScreenOpened("Screen_AdBreak"));
+    touch("up");
+    EXPECT_EQ(Number("AdTicket"), 1) << "pressed as it came up, released once it was open";
+    menus.CloseMenuScreen("Screen_AdBreak", false);
+    Do("wait 0.5");
+    touch("down");
+    menus.OpenMenuScreen("Screen_AdBreak");
+    Do("wait 0.5");
+    touch("up");
+    EXPECT_EQ(Number("AdTicket"), 1) << "pressed before it came up";
+    EXPECT_EQ(Number("Cash"), 0);
+
+    touch("down");
+    touch("up");
+    EXPECT_EQ(Number("AdTicket"), 0);
+    EXPECT_EQ(Number("Cash"), 10);
+}
+
 TEST_F(Monetisation, AnAdBreakDueOverTheLevelEndWaitsUntilItsPopUpsAndAdsHaveClosed)
 {
     // Level 6 asks for a rating, and the first ad break falls due while the player looks at its end.

@@ -16,6 +16,9 @@ namespace {
 constexpr float c_FADE_SPEED = 6;
 /// Of a sign's width and of its height that must lie under a cover to hide it.
 constexpr float c_HIDDEN_PART = 0.02f;
+/// Of the face's width and of its height on the screen that a shown sign must cover to fade out. One that has faded
+/// comes back only once it is clear of the face, so that the bob of the face or of the sign does not make it flicker.
+constexpr float c_FACE_PART = 0.2f;
 
 bool liesUnder(const Rect& i_Sign, const Rect& i_Cover)
 {
@@ -26,24 +29,25 @@ bool liesUnder(const Rect& i_Sign, const Rect& i_Cover)
 
 class Cover : public Component {
 public:
-    /// The depth is the sign's distance in front of the main camera.
-    static bool Hides(const Rect& i_Pixels, float i_Depth)
+    /// The depth is the sign's distance in front of the main camera; whether it is hidden is the last answer.
+    static bool Hides(const Rect& i_Pixels, float i_Depth, bool i_IsHidden)
     {
-        return std::ranges::any_of(*s_Live, [&](const Cover* i_Cover) { return i_Cover->hides(i_Pixels, i_Depth); });
+        return std::ranges::any_of(*s_Live,
+                                   [&](const Cover* i_Cover) { return i_Cover->hides(i_Pixels, i_Depth, i_IsHidden); });
     }
 
 private:
     void EnableHook() override { s_Live->push_back(this); }
     void DisableHook() override { std::erase(*s_Live, this); }
 
-    virtual bool hides(const Rect& i_Sign, float i_Depth) const = 0;
+    virtual bool hides(const Rect& i_Sign, float i_Depth, bool i_IsHidden) const = 0;
 
     static inline PerRun<std::vector<const Cover*>> s_Live;
 };
 
 /// An overlay's box, which lies before all the world.
 class BoxCover final : public Cover {
-    bool hides(const Rect& i_Sign, float /*i_Depth*/) const override
+    bool hides(const Rect& i_Sign, float /*i_Depth*/, bool /*i_IsHidden*/) const override
     {
         return liesUnder(i_Sign, Get<RectTransform>()->ScreenRect(nullptr));
     }
@@ -51,7 +55,7 @@ class BoxCover final : public Cover {
 
 /// A sign before the character's eyes or mouth hides the character.
 class FaceCover final : public Cover {
-    bool hides(const Rect& i_Sign, float i_Depth) const override
+    bool hides(const Rect& i_Sign, float i_Depth, bool i_IsHidden) const override
     {
         const Camera* camera = Camera::Main();
         const Bounds face = shownFace();
@@ -64,7 +68,8 @@ class FaceCover final : public Cover {
             pixels.Add(camera->WorldToScreenPoint(at));
         }
         const Vec2 shared = glm::min(i_Sign.Max(), Vec2(pixels.Max)) - glm::max(i_Sign.Min, Vec2(pixels.Min));
-        return i_Depth < camera->WorldToScreenPoint(face.Center()).z && shared.x > 0 && shared.y > 0;
+        const Vec2 least = i_IsHidden ? Vec2() : Vec2(pixels.Max - pixels.Min) * c_FACE_PART;
+        return i_Depth < camera->WorldToScreenPoint(face.Center()).z && shared.x > least.x && shared.y > least.y;
     }
 
     /// Of the look that is shown.
@@ -85,23 +90,31 @@ public:
     explicit FadesUnderCovers(CanvasGroup* i_Group) : m_Group(i_Group) {}
 
 private:
-    void EnableHook() override { m_Group->SetAlpha(isCovered() ? 0 : 1); }
+    void EnableHook() override
+    {
+        m_IsCovered = false;
+        m_IsCovered = isCovered();
+        m_Group->SetAlpha(m_IsCovered ? 0 : 1);
+    }
     void LateFrameHook() override
     {
         const float step = c_FADE_SPEED * Time::UnscaledDelta();
-        m_Group->SetAlpha(m_Group->Alpha() + (isCovered() ? -step : step));
+        m_IsCovered = isCovered();
+        m_Group->SetAlpha(m_Group->Alpha() + (m_IsCovered ? -step : step));
     }
     bool isCovered() const
     {
         const Camera* camera = Camera::Main();
-        return camera && std::ranges::any_of(Owner()->Children(), [camera](const SceneObject* i_Child) {
+        return camera && std::ranges::any_of(Owner()->Children(), [&](const SceneObject* i_Child) {
                    const auto* box = i_Child->Get<RectTransform>();
                    return box && i_Child->IsActive() &&
-                          Cover::Hides(box->ScreenRect(camera), camera->WorldToScreenPoint(i_Child->Position()).z);
+                          Cover::Hides(box->ScreenRect(camera), camera->WorldToScreenPoint(i_Child->Position()).z,
+                                       m_IsCovered);
                });
     }
 
     Ref<CanvasGroup> m_Group;
+    bool m_IsCovered = false;
 };
 
 }  // namespace

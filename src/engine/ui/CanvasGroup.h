@@ -10,7 +10,7 @@ public:
     /// What is faded out still takes pointers.
     float Alpha() const { return m_Alpha; }
     void SetAlpha(float i_Alpha) { m_Alpha = Clamp01(i_Alpha); }
-    /// Off, its controls still catch presses but do not act on them.
+    /// Off, its controls still catch presses but do not act on them, nor later on those that began meanwhile.
     bool Interactable() const { return m_IsInteractable; }
     void SetInteractable(bool i_IsInteractable) { m_IsInteractable = i_IsInteractable; }
     /// Off, presses pass through to what lies behind.

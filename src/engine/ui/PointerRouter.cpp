@@ -116,7 +116,8 @@ void PointerRouter::Run(ePhase i_Phase)
 
 void PointerRouter::begin(int i_Finger, Vec2 i_Pixel)
 {
-    const Press& press = m_Presses.emplace_back(Press{{i_Finger, i_Pixel, i_Pixel}, ControlAt(i_Pixel)});
+    Press& press = m_Presses.emplace_back(Press{{i_Finger, i_Pixel, i_Pixel}, ControlAt(i_Pixel)});
+    press.IsRefused = press.Target && !Surroundings::Of(press.Target->Owner(), nullptr).IsInteractable;
     tell(press.Target, &Control::OnPointerDown, press.Event);
 }
 
@@ -142,7 +143,7 @@ void PointerRouter::move(Press& io_Press)
 void PointerRouter::end(const Press& i_Press)
 {
     // Decided first, since the release may move or resize the control.
-    const bool isClick = i_Press.Target && ControlAt(i_Press.Event.Position) == i_Press.Target;
+    const bool isClick = i_Press.Target && !i_Press.IsRefused && ControlAt(i_Press.Event.Position) == i_Press.Target;
     tell(i_Press.Target, &Control::OnPointerUp, i_Press.Event);
     if (isClick)
         tell(i_Press.Target, &Control::OnPointerClick, i_Press.Event);

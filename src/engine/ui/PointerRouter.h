@@ -22,6 +22,7 @@ private:
         PointerEvent Event;
         Ref<Control> Target;
         bool IsDragging = false;
+        bool IsRefused = false;  ///< It began while a group forbade the control to act, so it never clicks.
     };
 
     void begin(int i_Finger, Vec2 i_Pixel);

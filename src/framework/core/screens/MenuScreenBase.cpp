@@ -54,12 +54,15 @@ void MenuScreenBase::OpenAnim()
 {
     Owner()->SetActive(true);
     m_CanvasGroup->SetAlpha(0);
+    // A pop-up comes under a finger that meant what lay behind it; it takes no press until the player has seen it.
+    m_CanvasGroup->SetInteractable(!IsPopUp());
     fadeTo(1, m_AnimateOnOpen ? GameConfig::Instance()->Menus.ScreenFadeInDuration : 0,
            {this, &MenuScreenBase::OnScreenOpenEnd});
 }
 
 void MenuScreenBase::OnScreenOpenEnd()
 {
+    m_CanvasGroup->SetInteractable(true);
     MenuManager::Instance()->OnMenu_ScreenOpenEnd(this);
 }
 

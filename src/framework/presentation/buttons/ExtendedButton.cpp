@@ -170,7 +170,7 @@ void ExtendedButton::SetAssetsState(eButtonState i_ButtonState)
 
 void ExtendedButton::playPressFeedback(bool i_IsDown)
 {
-    if (!Interactable())
+    if (!CanInteract())
         return;
     const auto& menus = GameConfig::Instance()->Menus;
     if (CanDoScaleAnim && menus.ExtendedButtonCanDoScaleAnim)
