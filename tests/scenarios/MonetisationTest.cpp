@@ -345,6 +345,29 @@ TEST_F(Monetisation, AnAdBreakTakesNoPressThatBeganBeforeThePlayerHadSeenIt)
     EXPECT_EQ(Number("Cash"), 10);
 }
 
+TEST_F(Monetisation, TheRatingPromptTakesNoTapUntilItHasComeUp)
+{
+    Do("set UnlockedAmount 14\nset TutorialStep 4");
+    Start();
+    Do("play enter 5");
+    sdk::GameManager::Instance()->LevelCompleted();
+    m_Driver.Frame();
+    ASSERT_TRUE(Shows("Rate Us"));
+    // Where the button is in this frame of its spring.
+    const auto tapLater = [&] {
+        for (const char* phase : {"down", "up"}) {
+            const Vec2 pixel = *driver::ScreenPosition(driver::RequireObject("Later Button"));
+            Do(fmt::format("touch {} {} {}", phase, pixel.x, pixel.y));
+        }
+    };
+
+    tapLater();
+    EXPECT_TRUE(Shows("Rate Us")) << "tapped as it came up";
+    Do("wait 0.5");
+    tapLater();
+    EXPECT_FALSE(Shows("Rate Us"));
+}
+
 TEST_F(Monetisation, AnAdBreakDueOverTheLevelEndWaitsUntilItsPopUpsAndAdsHaveClosed)
 {
     // Level 6 asks for a rating, and the first ad break falls due while the player looks at its end.

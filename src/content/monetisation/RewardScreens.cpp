@@ -1,6 +1,7 @@
 #include "content/monetisation/RewardScreens.h"
 
 #include "content/kit/Kit.h"
+#include "engine/ui/CanvasGroup.h"
 #include "framework/presentation/animators/Animators.h"
 #include "services/monetisation/ad_break/Screen_AdBreak.h"
 #include "services/monetisation/rate_us/RateUsPopUp.h"
@@ -69,6 +70,7 @@ sdk::RateUsPopUp* AddRateUsPopUp(Node i_Parent)
     auto* prompt = i_Parent->AddChild("RateUsPopUp")->Add<sdk::RateUsPopUp>();
     prompt->SelectedSchema = {Sprite::Load("icons/star"), Sprite::Load("icons/star_empty")};
     SceneObject* canvas = prompt->CanvasRoot = AddCanvas(prompt, "Rate Us", order::c_PROMPT);
+    canvas->Add<CanvasGroup>();
     canvas->SetActive(false);
     AddDimmer(canvas, "Dimmer");
 

@@ -1,12 +1,16 @@
 #include "services/monetisation/rate_us/RateUsPopUp.h"
 
 #include "engine/base/Format.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "framework/core/VantaIDs.h"
 #include "framework/core/config/GameSettings.h"
 #include "framework/core/flow/GameManagerBase.h"
 #include "framework/core/storage/StorageManager.h"
 #include "framework/core/utils/Utils.h"
 #include "framework/presentation/buttons/ExtendedButton.h"
+#include "game/hall/config/GameConfig.h"
 
 using namespace engine;
 
@@ -70,8 +74,16 @@ bool RateUsPopUp::IsShown() const
 
 void RateUsPopUp::setShown(bool i_IsShown)
 {
-    if (CanvasRoot)
-        CanvasRoot->SetActive(i_IsShown);
+    if (!CanvasRoot)
+        return;
+    CanvasRoot->SetActive(i_IsShown);
+    // It comes up as a level ends, under a finger that may still be tapping the stage's buttons.
+    if (auto* group = CanvasRoot->Get<CanvasGroup>(); group && i_IsShown) {
+        group->SetInteractable(false);
+        tween::DelayedCall(this, GameConfig::Instance()->Menus.ScreenFadeInDuration, [group] {
+            group->SetInteractable(true);
+        }).Id(VantaIDsBase::NoKillOnReset);
+    }
 }
 
 void RateUsPopUp::lightStars(int i_Count)
