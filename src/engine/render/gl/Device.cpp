@@ -162,14 +162,6 @@ void Target::Bind(Vec2Int i_Size, bool i_NeedsDepth)
         attachDepth();
 }
 
-void Target::CopyTo(const Target& i_To, Vec2Int i_From, Vec2Int i_Size) const
-{
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Framebuffer);
-    Device::BindImage(0, i_To.Image());
-    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, i_From.x, i_From.y, i_Size.x, i_Size.y);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-}
-
 void Target::allocate()
 {
     m_Image = {};

@@ -73,9 +73,6 @@ public:
     /// Draws into it from now on. What it holds is lost if the size is a new one.
     void Bind(Vec2Int i_Size, bool i_NeedsDepth = false);
     GLuint Image() const { return m_Image; }
-    /// Copies pixels from i_From up into the bottom left of another target's image, at once and without drawing: the
-    /// rasteriser need not finish its queue unless either is bound or still to be drawn.
-    void CopyTo(const Target& i_To, Vec2Int i_From, Vec2Int i_Size) const;
     bool IsMultisampled() const { return m_Kind == eKind::Multisampled; }
 
 private:

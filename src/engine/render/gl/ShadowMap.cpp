@@ -11,8 +11,6 @@ namespace {
 
 constexpr int c_SIZE = 1024;
 constexpr int c_SCRATCH_SIZE = 256;
-constexpr int c_STILL_SIZE = 512;
-constexpr int c_STILL_SPARE = 6;
 constexpr float c_LOWEST_CASTER = 0.06f;
 constexpr float c_SHADOW_STEP = 0.045f;  // between the taps of the blurs, in metres
 constexpr float c_OCCLUSION_STEP = 0.13f;
@@ -52,11 +50,9 @@ void ShadowMap::Update(const View& i_View)
     all.Add(m_Late);
     if (hasLightTurned || m_Area.IsEmpty() || !m_Area.Contains(all)) {
         fitArea();
-        m_StillPatches.clear();
         redraw(m_Area);
         m_Late = {};
     } else if (!changes.CameOrWent.IsEmpty()) {
-        forgetStill(changes.CameOrWent);
         redraw(all);
         m_Late = {};
     } else {
@@ -67,7 +63,7 @@ void ShadowMap::Update(const View& i_View)
 void ShadowMap::DrawLate()
 {
     if (!m_Late.IsEmpty())
-        redraw(std::exchange(m_Late, {}), true);
+        redraw(std::exchange(m_Late, {}));
 }
 
 /// Casters that came or went count at once. Of those that moved, only the one that has strayed furthest does: each
@@ -75,11 +71,11 @@ void ShadowMap::DrawLate()
 ShadowMap::Changes ShadowMap::findChanges(const View& i_View)
 {
     Changes changes;
-    const auto record = [&](Caster& o_Caster, const MeshRenderer& i_Renderer, Bounds& o_Changed, bool i_HasMoved) {
+    const auto record = [&](Caster& o_Caster, const MeshRenderer& i_Renderer, Bounds& o_Changed) {
         o_Changed.Add(footprint(o_Caster.Box));
         const Mat4 toWorld = i_Renderer.Owner()->DrawMatrix();
-        o_Caster = {i_Renderer.SharedMesh(), toWorld, i_Renderer.SharedMesh()->LocalBounds().Transformed(toWorld), true,
-                    i_HasMoved};
+        o_Caster = {i_Renderer.SharedMesh(), toWorld, i_Renderer.SharedMesh()->LocalBounds().Transformed(toWorld),
+                    true};
         o_Changed.Add(footprint(o_Caster.Box));
     };
     const MeshRenderer* furthest = nullptr;
@@ -95,19 +91,14 @@ ShadowMap::Changes ShadowMap::findChanges(const View& i_View)
         caster.IsPresent = true;
         const float moved = caster.Shape == mesh ? drift(caster.Box, box) : 0;
         if (caster.Shape != mesh) {
-            record(caster, *renderer, changes.CameOrWent, false);
+            record(caster, *renderer, changes.CameOrWent);
         } else if (moved > furthestDrift && (i_View.Sees(footprint(box)) || i_View.Sees(footprint(caster.Box)))) {
             furthest = renderer;
             furthestDrift = moved;
         }
     }
-    if (furthest) {
-        Caster& caster = m_Casters[furthest];
-        const bool isFirstMove = !caster.HasMoved;
-        record(caster, *furthest, changes.Moved, true);
-        if (isFirstMove)
-            forgetStill(changes.Moved);
-    }
+    if (furthest)
+        record(m_Casters[furthest], *furthest, changes.Moved);
     for (auto& [renderer, caster] : m_Casters) {
         if (!std::exchange(caster.IsPresent, false))
             changes.CameOrWent.Add(footprint(std::exchange(caster, {}).Box));
@@ -146,17 +137,17 @@ void ShadowMap::fitArea()
 }
 
 /// The map is redrawn in tiles, each cast and blurred through two small scratch layers: only the blurred map is kept.
-void ShadowMap::redraw(const Bounds& i_Ground, bool i_IsLate)
+void ShadowMap::redraw(const Bounds& i_Ground)
 {
     const Vec2Int margin = blurMargin(), tile = Vec2Int(c_SCRATCH_SIZE) - 2 * margin;
-    const PixelBox pixels = pixelsOf(i_Ground);
-    const Vec2Int min = glm::max(pixels.Min, Vec2Int(0)), max = glm::min(pixels.Max, Vec2Int(c_SIZE));
+    const Vec2Int min = glm::max(Vec2Int(glm::floor(toPixels(i_Ground.Min))), Vec2Int(0));
+    const Vec2Int max = glm::min(Vec2Int(glm::ceil(toPixels(i_Ground.Max))), Vec2Int(c_SIZE));
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_SCISSOR_TEST);
     for (int y = min.y; y < max.y; y += tile.y) {
         for (int x = min.x; x < max.x; x += tile.x)
-            redrawTile({Vec2Int(x, y), glm::min(Vec2Int(x, y) + tile, max)}, margin, i_IsLate);
+            redrawTile({Vec2Int(x, y), glm::min(Vec2Int(x, y) + tile, max)}, margin);
     }
 }
 
@@ -168,11 +159,11 @@ Vec2Int ShadowMap::blurMargin() const
     return Vec2Int(glm::ceil(3.0f * glm::max(shadowStep, c_OCCLUSION_STEP * pixelsPerMetre))) + 2;
 }
 
-void ShadowMap::redrawTile(const PixelBox& i_Tile, Vec2Int i_Margin, bool i_IsLate)
+void ShadowMap::redrawTile(const PixelBox& i_Tile, Vec2Int i_Margin)
 {
     const PixelBox cast{i_Tile.Min - i_Margin, i_Tile.Max + i_Margin};
     const PixelBox halfBlurred{i_Tile.Min - Vec2Int(0, i_Margin.y), i_Tile.Max + Vec2Int(0, i_Margin.y)};
-    castSharp(cast, i_IsLate);
+    castInto(m_Sharp, cast);
 
     const auto blur = [&](const Target& i_Source, const PixelBox& i_From, Vec2Int i_To, Vec2Int i_Size, Vec2 i_Metre) {
         Device::BindImage(0, i_Source.Image());
@@ -195,29 +186,13 @@ void ShadowMap::redrawTile(const PixelBox& i_Tile, Vec2Int i_Margin, bool i_IsLa
     glDisable(GL_SCISSOR_TEST);
 }
 
-/// Casts the casters over a patch of the map into the bottom left of the sharp scratch layer. A late patch starts from
-/// what the casters that never moved cast over it, and casts only those that did.
-void ShadowMap::castSharp(const PixelBox& i_Patch, bool i_IsLate)
-{
-    const StillPatch* still = i_IsLate ? stillPatch(i_Patch) : nullptr;
-    if (still)
-        m_Still.CopyTo(m_Sharp, still->At + i_Patch.Min - still->Box.Min, i_Patch.Size());
-    m_Sharp.Bind(Vec2Int(c_SCRATCH_SIZE));
-    if (!still) {
-        glClearColor(0, 0, 0, 0);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
-    castInto(i_Patch, Vec2Int(0), still ? eCasters::Moving : eCasters::All);
-}
-
-/// Casts into the target bound, from At up.
-void ShadowMap::castInto(const PixelBox& i_Patch, Vec2Int i_At, eCasters i_Which)
+/// Casts the casters over a patch of the map into the bottom left of a scratch layer.
+void ShadowMap::castInto(Target& o_Scratch, const PixelBox& i_Patch)
 {
     const Bounds ground{toGround(i_Patch.Min), toGround(i_Patch.Max)};
     m_Items.clear();
     for (const auto& [renderer, caster] : m_Casters) {
-        if (!footprint(caster.Box).Overlaps(ground) ||
-            (i_Which != eCasters::All && caster.HasMoved != (i_Which == eCasters::Moving)))
+        if (!footprint(caster.Box).Overlaps(ground))
             continue;
         for (const MeshSection& section : caster.Shape->AllSections()) {
             if (section.Surface->m_Blend == eBlend::Opaque &&
@@ -227,7 +202,10 @@ void ShadowMap::castInto(const PixelBox& i_Patch, Vec2Int i_At, eCasters i_Which
     }
     std::ranges::sort(m_Items, {}, &MeshItem::Section);
 
-    glViewport(i_At.x, i_At.y, i_Patch.Size().x, i_Patch.Size().y);
+    o_Scratch.Bind(Vec2Int(c_SCRATCH_SIZE));
+    glViewport(0, 0, i_Patch.Size().x, i_Patch.Size().y);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_BLEND);
     glBlendEquation(GL_MAX);
     m_Cast.Use();
@@ -242,56 +220,6 @@ void ShadowMap::castInto(const PixelBox& i_Patch, Vec2Int i_At, eCasters i_Which
     }
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glBlendEquation(GL_FUNC_ADD);
-}
-
-/// The still patch that holds a patch of the map, made for it if none does; none if it is too large to keep. A new
-/// one takes in those that it overlaps, so that a swinging part's patch soon holds its whole swing.
-const ShadowMap::StillPatch* ShadowMap::stillPatch(const PixelBox& i_Patch)
-{
-    const auto held =
-        std::ranges::find_if(m_StillPatches, [&](const StillPatch& i_Still) { return i_Still.Box.Contains(i_Patch); });
-    if (held != m_StillPatches.end())
-        return &*held;
-    PixelBox box{i_Patch.Min - c_STILL_SPARE, i_Patch.Max + c_STILL_SPARE};
-    for (const StillPatch& still : m_StillPatches) {
-        if (still.Box.Overlaps(i_Patch))
-            box = {glm::min(box.Min, still.Box.Min), glm::max(box.Max, still.Box.Max)};
-    }
-    std::erase_if(m_StillPatches, [&](const StillPatch& i_Still) { return box.Contains(i_Still.Box); });
-    const Vec2Int size = box.Size();
-    if (size.x > c_STILL_SIZE || size.y > c_STILL_SIZE)
-        return nullptr;
-    if (m_StillShelf.x + size.x > c_STILL_SIZE)
-        m_StillShelf = {0, m_StillShelfTop};
-    if (m_StillShelf.y + size.y > c_STILL_SIZE) {
-        m_StillPatches.clear();
-        m_StillShelf = Vec2Int(0);
-        m_StillShelfTop = 0;
-    }
-    m_Still.Bind(Vec2Int(c_STILL_SIZE));
-    // Patches only ever go where none has been since the layer was last cleared.
-    if (m_StillShelfTop == 0) {
-        glClearColor(0, 0, 0, 0);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
-    const StillPatch& still = m_StillPatches.emplace_back(box, m_StillShelf);
-    m_StillShelf.x += size.x;
-    m_StillShelfTop = std::max(m_StillShelfTop, m_StillShelf.y + size.y);
-    castInto(box, still.At, eCasters::Still);
-    return &still;
-}
-
-void ShadowMap::forgetStill(const Bounds& i_Ground)
-{
-    if (i_Ground.IsEmpty())
-        return;
-    const PixelBox changed = pixelsOf(i_Ground);
-    std::erase_if(m_StillPatches, [&](const StillPatch& i_Still) { return i_Still.Box.Overlaps(changed); });
-}
-
-ShadowMap::PixelBox ShadowMap::pixelsOf(const Bounds& i_Ground) const
-{
-    return {Vec2Int(glm::floor(toPixels(i_Ground.Min))), Vec2Int(glm::ceil(toPixels(i_Ground.Max)))};
 }
 
 Vec2 ShadowMap::toPixels(Vec3 i_Ground) const

@@ -35,31 +35,7 @@ private:
         Mat4 ToWorld{1};
         Bounds Box;
         bool IsPresent = false;
-        bool HasMoved = false;  ///< Left out of the still patches.
     };
-
-    /// Pixels of the map, from Min up to Max.
-    struct PixelBox {
-        Vec2Int Min;
-        Vec2Int Max;
-        Vec2Int Size() const { return Max - Min; }
-        bool Contains(const PixelBox& i_Other) const
-        {
-            return glm::all(glm::lessThanEqual(Min, i_Other.Min)) && glm::all(glm::lessThanEqual(i_Other.Max, Max));
-        }
-        bool Overlaps(const PixelBox& i_Other) const
-        {
-            return glm::all(glm::lessThan(Min, i_Other.Max)) && glm::all(glm::lessThan(i_Other.Min, Max));
-        }
-    };
-
-    /// What the casters that never moved cast over a patch that moving ones redraw, kept in m_Still from At up.
-    struct StillPatch {
-        PixelBox Box;
-        Vec2Int At;
-    };
-
-    enum class eCasters { All, Still, Moving };
 
     struct Changes {
         Bounds CameOrWent;
@@ -70,14 +46,17 @@ private:
     Bounds footprint(const Bounds& i_Box) const;
     Mat4 projection(Vec2 i_Slant) const;
     void fitArea();
-    void redraw(const Bounds& i_Ground, bool i_IsLate = false);
+    /// Pixels of the map, from Min up to Max.
+    struct PixelBox {
+        Vec2Int Min;
+        Vec2Int Max;
+        Vec2Int Size() const { return Max - Min; }
+    };
+
+    void redraw(const Bounds& i_Ground);
     Vec2Int blurMargin() const;
-    void redrawTile(const PixelBox& i_Tile, Vec2Int i_Margin, bool i_IsLate);
-    void castSharp(const PixelBox& i_Patch, bool i_IsLate);
-    void castInto(const PixelBox& i_Patch, Vec2Int i_At, eCasters i_Which);
-    const StillPatch* stillPatch(const PixelBox& i_Patch);
-    void forgetStill(const Bounds& i_Ground);
-    PixelBox pixelsOf(const Bounds& i_Ground) const;
+    void redrawTile(const PixelBox& i_Tile, Vec2Int i_Margin);
+    void castInto(Target& o_Scratch, const PixelBox& i_Patch);
     Vec2 toPixels(Vec3 i_Ground) const;
     Vec3 toGround(Vec2Int i_Pixel) const;
 
@@ -88,10 +67,6 @@ private:
     Target m_Sharp;        ///< Scratch: the casters over one tile.
     Target m_HalfBlurred;  ///< Scratch: the same blurred across.
     Target m_Blurred;
-    Target m_Still;
-    std::vector<StillPatch> m_StillPatches;
-    Vec2Int m_StillShelf{0};  ///< Where the next still patch may go: the left of a shelf, and the shelf's floor.
-    int m_StillShelfTop = 0;
     Bounds m_Area;
     Bounds m_Late;
     Vec2 m_Slant;
