@@ -161,6 +161,45 @@ TEST_F(GraphicsTest, ShadowsFollowTheirCastersAsTheyComeMoveAndGo)
     EXPECT_EQ(PixelAt(beside + elsewhere).R, lit);
 }
 
+TEST_F(GraphicsTest, ShadowsRedrawnWhereCastersSwingAreThoseOfAllCastAnew)
+{
+    m_Camera->Owner()->SetLocalPosition({0, 10, 0});
+    m_Camera->Owner()->SetLocalEuler({90, 0, 0});
+    AddModel(Scenes::Root(), Model(R"({"shape": "plane", "size": [20, 20]})"));
+    const std::string small = Model(R"({"shape": "box", "size": [0.4, 0.4, 0.4]})");
+    const std::string cover = Model(R"({"shape": "box", "size": [8, 0.2, 8], "at": [0, 0.1, 0]})");
+    SceneObject* pillar =
+        AddModel(Scenes::Root(), Model(R"({"shape": "box", "size": [1.5, 3, 1.5], "at": [0, 1.5, 0]})"));
+    SceneObject* swinging = AddModel(Scenes::Root(), small);
+    SceneObject* low = AddModel(Scenes::Root(), small);
+    low->SetLocalPosition({1.3f, 0.3f, 0});
+    const auto swing = [&] {
+        for (const float z : {0.3f, -0.3f, 0.3f}) {
+            swinging->SetLocalPosition({1.3f, 1, z});
+            m_Graphics.Capture();
+        }
+    };
+    // A caster that comes and goes has every caster under it cast anew.
+    const auto expectAsCastAnew = [&](const char* i_After) {
+        m_Graphics.Capture();
+        const Bitmap late = m_Graphics.Capture();
+        SceneObject* covering = AddModel(Scenes::Root(), cover);
+        m_Graphics.Capture();
+        covering->SetActive(false);
+        EXPECT_TRUE(late.Pixels == m_Graphics.Capture().Pixels) << i_After;
+    };
+    swing();
+    expectAsCastAnew("a swing over casters that stay");
+    swing();
+    pillar->SetActive(false);
+    swing();
+    expectAsCastAnew("a caster gone from under a swing");
+    swing();
+    low->SetLocalPosition({1.5f, 0.3f, 0});
+    swing();
+    expectAsCastAnew("a caster under a swing moved");
+}
+
 TEST_F(GraphicsTest, ALineHasSoftEdgesAndOnlyNeonGlows)
 {
     auto* line = SceneObject::Create("Line")->Add<LineRenderer>();
