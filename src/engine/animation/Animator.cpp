@@ -73,7 +73,8 @@ void Animator::ValidateHook()
         SceneObject* object = node.Name == "." ? Owner() : Owner()->FindDescendant(node.Name);
         m_NodeObjects.emplace_back(object);
         if (object)
-            m_Nodes.push_back({object->LocalPosition(), object->LocalRotation(), object->LocalScale()});
+            m_Nodes.push_back({object->LocalPosition(), object->LocalRotation(), object->LocalScale(), node.Moves,
+                               node.Turns, node.Grows});
         else
             m_Nodes.emplace_back();
     }
@@ -188,12 +189,11 @@ void Animator::applyPose(std::span<const float> i_Pose)
             continue;
         const Node& node = m_Nodes[i];
         const auto offset = [&](eOffset i_Offset) { return glm::make_vec3(shown + static_cast<size_t>(i_Offset)); };
-        const AnimatorController::Node& animated = m_Controller->Nodes()[i];
-        if (animated.Moves)
+        if (node.Moves)
             object->SetLocalPosition(node.RestPosition + offset(eOffset::Move));
-        if (animated.Turns)
+        if (node.Turns)
             object->SetLocalRotation(node.RestRotation * Euler(offset(eOffset::Turn)));
-        if (animated.Grows)
+        if (node.Grows)
             object->SetLocalScale(node.RestScale * (c_ONE + offset(eOffset::Growth)));
     }
     m_IsPoseSet = true;

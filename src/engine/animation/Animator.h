@@ -45,11 +45,14 @@ private:
         uint64_t WrittenAt = 0;
     };
 
-    /// What a node is at rest.
+    /// What a node is at rest, and what of it the controller animates.
     struct Node {
         Vec3 RestPosition;
         Quat RestRotation;
         Vec3 RestScale;
+        bool Moves = false;
+        bool Turns = false;
+        bool Grows = false;
     };
 
     void ValidateHook() override;
