@@ -7,6 +7,8 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include <cstring>
+
 namespace engine {
 
 class AnimatorSystem final : public System {
@@ -15,10 +17,12 @@ public:
     {
         if (i_Phase == ePhase::Animation)
             for (Animator* animator : m_Playing)
-                animator->advance(Time::Delta());
+                animator->advance(Time::Delta(), m_Sampled);
     }
 
     std::vector<Animator*> m_Playing;
+    /// The pose being sampled, shared by all animators so that it stays in the cache.
+    std::vector<float> m_Sampled;
 };
 
 Animator::Animator() = default;
@@ -69,7 +73,8 @@ void Animator::ValidateHook()
         SceneObject* object = node.Name == "." ? Owner() : Owner()->FindDescendant(node.Name);
         m_NodeObjects.emplace_back(object);
         if (object)
-            m_Nodes.push_back({object->LocalPosition(), object->LocalRotation(), object->LocalScale()});
+            m_Nodes.push_back({object->LocalPosition(), object->LocalRotation(), object->LocalScale(), node.Moves,
+                               node.Turns, node.Grows});
         else
             m_Nodes.emplace_back();
     }
@@ -94,10 +99,11 @@ void Animator::DisableHook()
     m_FadeLeft = 0;
     m_IsAtRest = false;
     std::ranges::fill(m_Pose, 0.f);
-    applyPose();
+    m_IsPoseSet = false;
+    applyPose(m_Pose);
 }
 
-void Animator::advance(float i_Seconds)
+void Animator::advance(float i_Seconds, std::vector<float>& io_Sampled)
 {
     // Each trigger that is set gets its turn, but transitions that lead in a circle must not hang the frame.
     for (size_t turns = m_Controller->Transitions().size(); turns > 0; --turns) {
@@ -111,10 +117,11 @@ void Animator::advance(float i_Seconds)
     m_Progress += i_Seconds * m_Speed / clip.Length();
     if (m_IsAtRest)
         return;
-    clip.Sample(m_Progress, m_Pose);
+    io_Sampled.resize(m_Pose.size());
+    clip.Sample(m_Progress, io_Sampled);
     if (m_FadeLeft > 0)
-        fade(i_Seconds);
-    applyPose();
+        fade(i_Seconds, io_Sampled);
+    applyPose(io_Sampled);
     m_IsAtRest = m_FadeLeft <= 0 && clip.IsOverAt(m_Progress);
 }
 
@@ -155,36 +162,41 @@ void Animator::take(const Transition& i_Transition)
 }
 
 // Fades from the pose as it stood, so that a fade may interrupt another without a jump.
-void Animator::fade(float i_Seconds)
+void Animator::fade(float i_Seconds, std::span<float> io_Pose)
 {
     m_FadeLeft -= i_Seconds;
     const float weight = glm::smoothstep(0.f, m_FadeSeconds, m_FadeLeft);
-    for (size_t slot = 0; slot < m_Pose.size(); ++slot) {
+    for (size_t slot = 0; slot < io_Pose.size(); ++slot) {
         const bool isAngle = static_cast<eOffset>(slot % c_FLOATS_PER_NODE - slot % 3) == eOffset::Turn;
-        m_Pose[slot] +=
-            weight * (isAngle ? DeltaAngle(m_Pose[slot], m_FadedPose[slot]) : m_FadedPose[slot] - m_Pose[slot]);
+        io_Pose[slot] +=
+            weight * (isAngle ? DeltaAngle(io_Pose[slot], m_FadedPose[slot]) : m_FadedPose[slot] - io_Pose[slot]);
     }
 }
 
-void Animator::applyPose()
+// A node whose offsets are the same to the bit as those it was last given is left alone, and its object not read.
+void Animator::applyPose(std::span<const float> i_Pose)
 {
     findObjects();
+    constexpr size_t c_BYTES = c_FLOATS_PER_NODE * sizeof(float);
     for (size_t i = 0; i < m_Nodes.size(); ++i) {
+        float* shown = &m_Pose[i * c_FLOATS_PER_NODE];
+        const float* next = &i_Pose[i * c_FLOATS_PER_NODE];
+        if (m_IsPoseSet && std::memcmp(shown, next, c_BYTES) == 0)
+            continue;
+        std::memmove(shown, next, c_BYTES);
         SceneObject* object = m_Objects[i];
         if (!object)
             continue;
         const Node& node = m_Nodes[i];
-        const auto offset = [&](eOffset i_Offset) {
-            return glm::make_vec3(&m_Pose[i * c_FLOATS_PER_NODE + static_cast<size_t>(i_Offset)]);
-        };
-        const AnimatorController::Node& animated = m_Controller->Nodes()[i];
-        if (animated.Moves)
+        const auto offset = [&](eOffset i_Offset) { return glm::make_vec3(shown + static_cast<size_t>(i_Offset)); };
+        if (node.Moves)
             object->SetLocalPosition(node.RestPosition + offset(eOffset::Move));
-        if (animated.Turns)
+        if (node.Turns)
             object->SetLocalRotation(node.RestRotation * Euler(offset(eOffset::Turn)));
-        if (animated.Grows)
+        if (node.Grows)
             object->SetLocalScale(node.RestScale * (c_ONE + offset(eOffset::Growth)));
     }
+    m_IsPoseSet = true;
 }
 
 // An object is only destroyed after a change to the tree, which has the references read again.

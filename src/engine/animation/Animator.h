@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -44,11 +45,14 @@ private:
         uint64_t WrittenAt = 0;
     };
 
-    /// What a node is at rest.
+    /// What a node is at rest, and what of it the controller animates.
     struct Node {
         Vec3 RestPosition;
         Quat RestRotation;
         Vec3 RestScale;
+        bool Moves = false;
+        bool Turns = false;
+        bool Grows = false;
     };
 
     void ValidateHook() override;
@@ -56,12 +60,13 @@ private:
     void DisableHook() override;
 
     Parameter& parameterOf(std::string_view i_Name);
-    void advance(float i_Seconds);
+    /// Samples into the scratch pose, which the system lends to all.
+    void advance(float i_Seconds, std::vector<float>& io_Sampled);
     bool isReady(const Transition& i_Transition) const;
     const Transition* nextTransition() const;
     void take(const Transition& i_Transition);
-    void fade(float i_Seconds);
-    void applyPose();
+    void fade(float i_Seconds, std::span<float> io_Pose);
+    void applyPose(std::span<const float> i_Pose);
     void findObjects();
 
     std::shared_ptr<const AnimatorController> m_Controller;
@@ -72,7 +77,7 @@ private:
     /// Those, while the tree stays at that version: a frame need not check the references.
     std::vector<SceneObject*> m_Objects;
     uint64_t m_ObjectsVersion = ~uint64_t{0};
-    std::vector<float> m_Pose;
+    std::vector<float> m_Pose;  ///< As last set on the nodes.
     std::vector<float> m_FadedPose;
     uint64_t m_Writes = 0;
     int m_State = 0;
@@ -81,6 +86,7 @@ private:
     float m_FadeLeft = 0;
     float m_Speed = 1;
     bool m_IsAtRest = false;
+    bool m_IsPoseSet = false;  ///< Whether the nodes hold the pose, or must all be set again.
 };
 
 }  // namespace engine

@@ -6,8 +6,9 @@
 namespace engine {
 namespace {
 
-/// Several times as many as a full hall holds: Detour looks through every place in each step.
-constexpr int c_MOST_AGENTS = 128;
+/// Room to spare over the hall's customers, who stop coming at 1.2 times the most it wants (30), and so never pass 36:
+/// Detour looks through every place in each step.
+constexpr int c_MOST_AGENTS = 64;
 constexpr float c_LARGEST_RADIUS = 0.6f;
 
 /// Detour's defaults look further ahead than a room needs, and sample three times as many velocities.

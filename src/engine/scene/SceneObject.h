@@ -15,8 +15,9 @@ namespace engine {
 enum class eSearch { All, ActiveOnly };
 enum class eKeep { WorldPose, LocalPose };
 
-/// A node of the scene, owned by its parent. Hold one as `Ref<SceneObject>`.
-class SceneObject final : public Transform {
+/// A node of the scene, owned by its parent. Hold one as `Ref<SceneObject>`. It starts on a cache line, so that its
+/// local pose and its links to parent and children, which a move reads, take two lines and not three.
+class alignas(64) SceneObject final : public Transform {
 public:
     /// An empty, active object at the top level of the current scene.
     static SceneObject* Create(std::string i_Name);
