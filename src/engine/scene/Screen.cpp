@@ -30,7 +30,8 @@ Rect Screen::SafeArea()
 
 void Screen::SetSize(Vec2Int i_Size)
 {
-    s_Size = glm::max(i_Size, 1);
+    if (std::exchange(*s_Size, glm::max(i_Size, 1)) != *s_Size)
+        OnResized();
 }
 
 void Screen::SetDpi(std::optional<float> i_Dpi)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Event.h"
 #include "engine/base/Math.h"
 
 #include <optional>
@@ -9,6 +10,9 @@ namespace engine {
 /// The window, standing for a phone's display. Pixels, from the lower left; never smaller than 1 × 1.
 class Screen {
 public:
+    /// Raised by SetSize when the size changes.
+    static inline StaticEvent<> OnResized;
+
     static Vec2Int Size();
     static int Width() { return Size().x; }
     static int Height() { return Size().y; }

@@ -99,16 +99,46 @@ void Canvas::Fit()
         return SetSpace(eDrawSpace::World);
     Camera* camera = cameraOf(*root);
     SetSpace(camera ? eDrawSpace::Camera : eDrawSpace::Overlay, camera);
-    if (root != this)
+    if (root != this || m_Fitted == fitting(camera))
         return;
+    fill(camera);
+    m_Fitted = fitting(camera);
+}
 
+Canvas::Fitting Canvas::fitting(const Camera* i_Camera) const
+{
+    const auto worldPose = [](const Transform& i_Object) -> Fitting::Pose {
+        return {i_Object.Position(), i_Object.Rotation(), i_Object.WorldScale()};
+    };
+    Fitting now{.ScreenSize = Screen::Size(), .Viewer = i_Camera, .PlaneDistance = m_PlaneDistance};
+    if (const auto* scaler = Get<CanvasScaler>()) {
+        now.Scaler = scaler;
+        now.ReferenceResolution = scaler->ReferenceResolution();
+        now.LeastSize = scaler->m_LeastSize;
+        now.Match = scaler->MatchWidthOrHeight();
+    }
+    if (i_Camera) {
+        now.ViewerPose = worldPose(*i_Camera->Owner());
+        now.IsOrthographic = i_Camera->Orthographic();
+        now.OrthographicSize = i_Camera->OrthographicSize();
+        now.FieldOfView = i_Camera->FieldOfView();
+    }
+    if (const SceneObject* outer = Owner()->Parent())
+        now.Outer = worldPose(*outer);
+    now.Own = {Owner()->LocalPosition(), Owner()->LocalRotation(), Owner()->LocalScale()};
+    now.Size = m_Rectangle->Size();
+    return now;
+}
+
+void Canvas::fill(Camera* i_Camera)
+{
     const Vec2 screen = Screen::Size();
-    const Vec2 size = screen / scaleOf(*root);
-    const float height = camera ? camera->ViewSizeAt(m_PlaneDistance).y : screen.y;
+    const Vec2 size = screen / scaleOf(*this);
+    const float height = i_Camera ? i_Camera->ViewSizeAt(m_PlaneDistance).y : screen.y;
     m_Rectangle->SetSize(size);
-    Owner()->SetPosition(camera ? camera->ViewportToWorldPoint({anchor::c_CENTER, m_PlaneDistance})
-                                : Vec3(screen / 2.f, 0));
-    Owner()->SetRotation(camera ? camera->Owner()->Rotation() : c_IDENTITY);
+    Owner()->SetPosition(i_Camera ? i_Camera->ViewportToWorldPoint({anchor::c_CENTER, m_PlaneDistance})
+                                  : Vec3(screen / 2.f, 0));
+    Owner()->SetRotation(i_Camera ? i_Camera->Owner()->Rotation() : c_IDENTITY);
     const Vec3 outerScale = Owner()->Parent() ? Owner()->Parent()->WorldScale() : c_ONE;
     if (outerScale.x * outerScale.y * outerScale.z != 0)
         Owner()->SetLocalScale(height / size.y / outerScale);

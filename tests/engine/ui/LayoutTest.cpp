@@ -4,6 +4,8 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiTweens.h"
 
+#include <functional>
+
 using namespace engine;
 using LayoutTest = UiTest;
 
@@ -91,6 +93,45 @@ TEST_F(LayoutTest, ACanvasBeforeACameraKeepsFillingTheScreenAsTheCameraMoves)
         EXPECT_THAT(icon->ScreenRect(camera).Min, IsAt(100, 200));
         EXPECT_LT(glm::distance(m_Canvas->ScreenToWorld({120, 220}), icon->Owner()->Position()), 0.001f);
     }
+}
+
+TEST_F(LayoutTest, ACanvasFitsAgainWhateverItFollowsChanges)
+{
+    auto* camera = SceneObject::Create("Camera")->Add<Camera>();
+    m_Canvas->SetRenderMode(eDrawSpace::Camera);
+    m_Canvas->SetWorldCamera(camera);
+    auto* scaler = m_Canvas->Owner()->Add<CanvasScaler>(Vec2(540, 960));
+    SceneObject* holder = SceneObject::Create("Holder");
+    const std::vector<std::pair<std::string_view, std::function<void()>>> changes{
+        {"field of view", [&] { camera->SetFieldOfView(30); }},
+        {"orthographic", [&] { camera->SetOrthographic(true); }},
+        {"orthographic size", [&] { camera->SetOrthographicSize(2); }},
+        {"plane distance", [&] { m_Canvas->m_PlaneDistance = 4; }},
+        {"least size",
+         [&] {
+             scaler->m_LeastSize = {1080, 0};
+         }},
+        {"parent", [&] { m_Canvas->Owner()->SetParent(holder); }},
+        {"parent's pose",
+         [&] {
+             holder->SetLocalScale(Vec3(2)), holder->SetPosition({1, 2, 3});
+         }},
+        {"own scale", [&] { m_Canvas->Owner()->SetLocalScale(c_ONE); }},
+        {"own rectangle",
+         [&] {
+             m_Canvas->Rectangle()->SetSize({10, 10});
+         }},
+        {"scaler gone", [&] { scaler->Destroy(); }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        change();
+        Frames(2);
+        EXPECT_THAT(m_Canvas->Rectangle()->Size(), IsAt(540 / m_Canvas->ScaleFactor(), 960 / m_Canvas->ScaleFactor()));
+        EXPECT_THAT(m_Canvas->Rectangle()->ScreenRect(camera).Min, IsAt(0, 0));
+        EXPECT_THAT(m_Canvas->Rectangle()->ScreenRect(camera).Max(), IsAt(540, 960));
+    }
+    EXPECT_FLOAT_EQ(m_Canvas->ScaleFactor(), 1);
 }
 
 TEST_F(LayoutTest, AGroupLinesUpItsChildrenAndClosesGaps)

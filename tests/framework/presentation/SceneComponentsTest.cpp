@@ -82,11 +82,15 @@ TEST_F(SceneComponentsTest, CanvasAndCameraFollowTheScreensShape)
     });
     const std::tuple<Vec2Int, float, float> cases[] = {
         {{900, 1950}, 0, 72.8f}, {{500, 1000}, 0.19f, 67.2f}, {{540, 960}, 0.5f, 60}, {{1000, 1000}, 1, 60}};
-    for (const auto& [size, match, fov] : cases) {
-        Screen::SetSize(size);
-        Frames(1);
-        EXPECT_NEAR(object->Get<CanvasScaler>()->MatchWidthOrHeight(), match, 0.005f);
-        EXPECT_NEAR(object->Get<VirtualCamera>()->FieldOfView(), fov, 0.05f);
+    for (const bool isHiddenMeanwhile : {false, true}) {
+        for (const auto& [size, match, fov] : cases) {
+            object->SetActive(!isHiddenMeanwhile);
+            Screen::SetSize(size);
+            object->SetActive(true);
+            Frames(1);
+            EXPECT_NEAR(object->Get<CanvasScaler>()->MatchWidthOrHeight(), match, 0.005f);
+            EXPECT_NEAR(object->Get<VirtualCamera>()->FieldOfView(), fov, 0.05f);
+        }
     }
 }
 

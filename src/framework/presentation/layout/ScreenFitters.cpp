@@ -11,6 +11,29 @@ namespace MirvaneSDKSlim {
 
 using namespace engine;
 
+void ScreenFitter::EnableHook()
+{
+    Screen::OnResized.Add(this, &ScreenFitter::follow);
+    follow();
+}
+
+void ScreenFitter::StartHook()
+{
+    m_HasStarted = true;
+    follow();
+}
+
+void ScreenFitter::DisableHook()
+{
+    Screen::OnResized.Remove(this, &ScreenFitter::follow);
+}
+
+void ScreenFitter::follow()
+{
+    if (m_HasStarted && std::exchange(m_Size, Screen::Size()) != Screen::Size())
+        fit();
+}
+
 float DynamicCanvasScaler::MatchFor(float i_Aspect) const
 {
     if (i_Aspect > m_MaxAspect)
@@ -23,10 +46,8 @@ void DynamicCanvasScaler::ValidateHook()
     m_CanvasScaler = Get<CanvasScaler>();
 }
 
-void DynamicCanvasScaler::FrameHook()
+void DynamicCanvasScaler::fit()
 {
-    if (std::exchange(m_OldSize, Screen::Size()) == Screen::Size())
-        return;
     if (!m_DefaultResolution)
         m_DefaultResolution = m_CanvasScaler->ReferenceResolution();
     m_CanvasScaler->SetReferenceResolution(*m_DefaultResolution);
@@ -52,7 +73,7 @@ void ForceCanvasRenderCameraSpace::CreateHook()
 float CameraFOVSize::GetFov() const
 {
     const float fov = m_FOVOriginal.value_or(FOV);
-    const float aspect = static_cast<float>(m_OldSize.x) / static_cast<float>(m_OldSize.y);
+    const float aspect = static_cast<float>(FittedSize().x) / static_cast<float>(FittedSize().y);
     return aspect < MinWH ? fov * MinWH / aspect : fov;
 }
 
@@ -61,10 +82,8 @@ void CameraFOVSize::ValidateHook()
     m_Camera = Get<VirtualCamera>();
 }
 
-void CameraFOVSize::followScreen()
+void CameraFOVSize::fit()
 {
-    if (std::exchange(m_OldSize, Screen::Size()) == Screen::Size())
-        return;
     m_FOVOriginal = m_FOVOriginal.value_or(FOV);
     m_Camera->SetFieldOfView(GetFov());
 }

@@ -10,10 +10,29 @@ class VirtualCamera;
 
 namespace MirvaneSDKSlim {
 
+/// Fits something to the screen at its start, and from then on whenever the screen's size has changed: as soon as the
+/// screen is resized while it is enabled, or else when it is enabled again.
+class ScreenFitter : public engine::Component {
+protected:
+    /// The size last fitted to.
+    engine::Vec2Int FittedSize() const { return m_Size; }
+
+private:
+    virtual void fit() = 0;
+
+    void EnableHook() override;
+    void StartHook() override;
+    void DisableHook() override;
+    void follow();
+
+    bool m_HasStarted = false;
+    engine::Vec2Int m_Size;
+};
+
 inline namespace UI {
 
 /// Makes the canvas scaler on its object match the width on tall screens, the height on wide ones, and blend between.
-class DynamicCanvasScaler final : public engine::Component {
+class DynamicCanvasScaler final : public ScreenFitter {
 public:
     /// The scaler's match for a width over height.
     float MatchFor(float i_Aspect) const;
@@ -24,11 +43,10 @@ public:
 
 private:
     void ValidateHook() override;
-    void FrameHook() override;
+    void fit() override;
 
     engine::Ref<engine::CanvasScaler> m_CanvasScaler;
     std::optional<engine::Vec2> m_DefaultResolution;
-    engine::Vec2Int m_OldSize;
 };
 
 }  // namespace UI
@@ -50,7 +68,7 @@ private:
 }  // namespace ProjectValidator
 
 /// Widens the view of the virtual camera on its object on screens narrower than MinWH, so that as much stays in sight.
-class CameraFOVSize final : public engine::Component {
+class CameraFOVSize final : public ScreenFitter {
 public:
     /// Degrees, for the screen size last seen.
     float GetFov() const;
@@ -60,13 +78,9 @@ public:
 
 private:
     void ValidateHook() override;
-    void StartHook() override { followScreen(); }
-    void FrameHook() override { followScreen(); }
-
-    void followScreen();
+    void fit() override;
 
     engine::Ref<engine::VirtualCamera> m_Camera;
-    engine::Vec2Int m_OldSize;
     std::optional<float> m_FOVOriginal;
 };
 
