@@ -198,6 +198,13 @@ TEST_F(GraphicsTest, ShadowsRedrawnWhereCastersSwingAreThoseOfAllCastAnew)
     low->SetLocalPosition({1.5f, 0.3f, 0});
     swing();
     expectAsCastAnew("a caster under a swing moved");
+    pillar->SetActive(true);
+    swing();
+    // Far enough to refit the map, not so far that the covering caster refits it again: a fit of its own lays the
+    // map's texels elsewhere, which alone moves these shadows' edges by up to 20 of 255.
+    low->SetLocalPosition({1.3f, 0.3f, 20});
+    swing();
+    expectAsCastAnew("a caster moved far enough to refit the map");
 }
 
 TEST_F(GraphicsTest, ALineHasSoftEdgesAndOnlyNeonGlows)
