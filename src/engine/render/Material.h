@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Color.h"
+#include "engine/base/Serial.h"
 #include "engine/render/Sprite.h"
 
 #include <map>
@@ -41,6 +42,7 @@ public:
     eBlend m_Blend = eBlend::Opaque;
     float m_Glow = 0;     ///< 0 to 1: the light that sprites, lines and particles bleed. A mesh has it in its vertices.
     Vec2 m_Scroll{0, 0};  ///< Repeats a second by which the texture of meshes moves on its own.
+    Serial m_Made;        ///< Sorts in the order of making.
 
 private:
     Vec2 m_TextureOffset{0, 0};

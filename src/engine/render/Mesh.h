@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Serial.h"
 #include "engine/render/Bounds.h"
 #include "engine/render/Material.h"
 
@@ -19,6 +20,7 @@ struct MeshSection {
     std::vector<MeshVertex> Vertices;
     std::vector<std::uint32_t> Indices;
     Bounds Box;
+    Serial Made;  ///< Sorts in the order of making.
 };
 
 enum class eShadow {

@@ -24,8 +24,8 @@ Program meshProgram(const char* i_Defines)
 auto sortKey(const MeshItem& i_Item)
 {
     const Material& surface = *i_Item.Surface;
-    return std::tuple(surface.m_Blend, i_Item.Order, surface.m_Image != nullptr, &surface, !i_Item.IsSmall,
-                      i_Item.Section);
+    return std::tuple(surface.m_Blend, i_Item.Order, surface.m_Image != nullptr, surface.m_Made.Value(),
+                      !i_Item.IsSmall, i_Item.Section->Made.Value());
 }
 
 }  // namespace

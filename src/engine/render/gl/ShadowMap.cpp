@@ -200,7 +200,7 @@ void ShadowMap::castInto(Target& o_Scratch, const PixelBox& i_Patch)
                 m_Items.push_back({&caster.Shape, &section, nullptr, caster.ToWorld});
         }
     }
-    std::ranges::sort(m_Items, {}, &MeshItem::Section);
+    std::ranges::sort(m_Items, {}, [](const MeshItem& i_Item) { return i_Item.Section->Made.Value(); });
 
     o_Scratch.Bind(Vec2Int(c_SCRATCH_SIZE));
     glViewport(0, 0, i_Patch.Size().x, i_Patch.Size().y);
