@@ -19,7 +19,8 @@ using ModelTest = RenderTest;
 float volumeOf(const Mesh& i_Mesh)
 {
     float volume = 0;
-    for (const auto& [surface, vertices, indices, box] : i_Mesh.AllSections()) {
+    for (const MeshSection& section : i_Mesh.AllSections()) {
+        const auto& [vertices, indices] = std::tie(section.Vertices, section.Indices);
         const auto corner = [&](size_t i_Index) { return vertices[indices[i_Index]].Position + Vec3(1, 2, 3); };
         for (size_t i = 0; i < indices.size(); i += 3)
             volume += glm::dot(corner(i), glm::cross(corner(i + 1), corner(i + 2))) / 6;
