@@ -132,7 +132,8 @@ play hall
 walk Machine $1/Unlocked Root/Pad
 wait 4
 tap Tap To Start Button
-$(for _ in $(seq 60); do printf 'tap Line Button\ntap Income Button\ntap No Button\nwait 0.05\n'; done)
+wait 0.5
+$(for _ in $(seq 60); do printf 'tap Line Button\ntap Income Button\nwait 0.05\n'; done)
 wait 6
 shot $out/stage-$1-full.png
 $(taps)
