@@ -7,7 +7,7 @@
 #                                                 whole
 #   tests/endurance.sh soak [SECONDS [PERIOD]]    the complete hall (7200 s after one visit to each machine): serving,
 #                                                 sweeping and visiting, with the counts every PERIOD (600 s); fails
-#                                                 if they still grow in the second half
+#                                                 if their median still grows in the second half
 #   tests/endurance.sh hash [SECONDS]             the same seed and script three times, once drawing: one hash (120 s)
 #
 # DRIVE names the program (build/release/bin/drive), SANITIZED_DRIVE the one built with the sanitizers
@@ -117,12 +117,15 @@ run_monkeys() {
     return $failed
 }
 
-# Fails if the later half of a column rises over the first half's highest by more than a tenth and the margin.
+# Fails if the median of a column's later half rises over the first half's by more than a tenth and the margin. A
+# count read during a burst of effects is higher for a moment (146 tweens, 38 half a second later): medians pass over it,
+# but not over a leak.
 still_grows() {
     local column=$1 margin=$2
     jq -s --arg c "$column" --argjson m "$margin" '
+        def median: sort | .[length / 2 | floor];
         map(.[$c]) as $v | ($v | length / 2 | floor) as $h
-        | ($v[$h:] | max) > ($v[:$h] | max) * 1.1 + $m' "$work/soak.jsonl"
+        | ($v[$h:] | median) > ($v[:$h] | median) * 1.1 + $m' "$work/soak.jsonl"
 }
 
 # Serves, sweeps, visits the machine, and sweeps again.
