@@ -21,7 +21,6 @@ void grantFlags(const ProductRow& i_Row)
         storage->IsX2CashIAP.Set(true);
     if (i_Row.DoublesCustomers)
         storage->IsX2CustomersIAP.Set(true);
-    GrantSkin(i_Row.Skin);
 }
 
 // The mark and the amounts change in one frame, so they are saved together or not at all.
@@ -57,6 +56,7 @@ void iAPManager::ProcessPurchasedProduct(const platform::Product& i_Product, boo
     const eTypeIAP type = ProductTypeOf(i_Product.Definition.Id);
     grantFlags(RowOf(type));
     grantAmountsOnce(RowOf(type), i_Product.TransactionId);
+    GrantSkin(RowOf(type).Skin);
     if (type == eTypeIAP::EpicOffer)
         OnEpicOfferPurchased();
     OnPurchaseSuccess(i_Product, i_IsRestore);
