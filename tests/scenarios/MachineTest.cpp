@@ -1,5 +1,6 @@
 #include "driver/SceneQueries.h"
 #include "driver/Touching.h"
+#include "engine/ui/Image.h"
 #include "framework/core/flow/GameManager.h"
 #include "game/hall/boosts/SpeedBoostButton.h"
 #include "game/stages/LevelManager.h"
@@ -8,6 +9,8 @@
 #include "game/stages/machine/ArcadeMachinePlayingIncomeController.h"
 #include "game/stages/screens/Screen_MachineExitPopUp.h"
 #include "support/Scenario.h"
+
+#include <fmt/format.h>
 
 using namespace engine;
 
@@ -155,6 +158,22 @@ TEST_F(Machine, ALineStageShowsItsIncomeWithTheIncomeBoostWhileItRuns)
     EXPECT_EQ(shown(), "$96.00/s") << "the boost doubles what the income levels add";
     Do("wait 45");
     EXPECT_EQ(shown(), "$72.00/s");
+}
+
+TEST_F(Machine, ItsSignsShowTheCoinThatItsStagePaysIn)
+{
+    const auto coinOn = [](const std::string& i_Sign) {
+        return driver::RequireObject(i_Sign + "/Icon/Coin").Get<Image>()->GetSprite()->Name();
+    };
+    Do("set IsIncomeBoostShown 1\nset Coin1 1000000\nset Coin3 1000000");
+    for (const int machine : {2, 0}) {
+        Do(fmt::format("play enter {}\nwait 1.5", machine));
+        ASSERT_TRUE(IsShown("Income Boost"));
+        const std::string coin = fmt::format("icons/coin{}", machine + 1);
+        EXPECT_EQ(coinOn("Income Button/Enabled"), coin);
+        EXPECT_EQ(coinOn("Convert Button/Enabled"), coin);
+        EXPECT_EQ(coinOn("Income Boost/Boost Button/Face"), coin) << "the boosts are shared by every stage";
+    }
 }
 
 TEST_F(Machine, TheRewardIsPaidOnceAndTheExitStaysWithinReach)

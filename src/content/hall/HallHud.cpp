@@ -58,7 +58,7 @@ void addGift(SceneObject* i_Hall)
         AddReward(label, "Reward", Whole(6), sdk::eCollectableType::Cash, "+{0}", c_LABEL.Sized(48));
 }
 
-void dressBoost(BoostButton* io_Boost, eHue i_Hue, std::string_view i_Icon)
+void dressBoost(BoostButton* io_Boost, eHue i_Hue, const Pictogram& i_Icon)
 {
     SceneObject* root = io_Boost->m_Root = io_Boost->Owner();
     root->SetActive(false);
@@ -83,7 +83,7 @@ void dressBoost(BoostButton* io_Boost, eHue i_Hue, std::string_view i_Icon)
 }
 
 template <class T>
-T* addBoost(SceneObject* i_Parent, std::string i_Name, float i_Y, eHue i_Hue, std::string_view i_Icon)
+T* addBoost(SceneObject* i_Parent, std::string i_Name, float i_Y, eHue i_Hue, const Pictogram& i_Icon)
 {
     T* boost = AddBox(i_Parent, std::move(i_Name), TopRight(-108, i_Y, c_BOOST_SIDE))->template Add<T>();
     dressBoost(boost, i_Hue, i_Icon);
@@ -107,7 +107,8 @@ SceneObject* AddBoosts(SceneObject* i_Parent)
     SceneObject* area = AddSafeArea(canvas);
     auto* controller = canvas->Add<BoostController>();
     controller->m_SpeedButton = addBoost<SpeedBoostButton>(area, "Speed Boost", -350, eHue::Blue, "icons/speed");
-    controller->m_IncomeButton = addBoost<IncomeBoostButton>(area, "Income Boost", -580, eHue::Orange, "icons/income");
+    controller->m_IncomeButton =
+        addBoost<IncomeBoostButton>(area, "Income Boost", -580, eHue::Orange, eCoinSign::Income);
     return canvas;
 }
 

@@ -92,12 +92,12 @@ Image* AddButtonFace(Node i_Parent, std::string i_Name, const Box& i_Box, const 
     return face;
 }
 
-Image* AddRoundFace(Node i_Parent, std::string i_Name, const Box& i_Box, eHue i_Hue, std::string_view i_Icon,
+Image* AddRoundFace(Node i_Parent, std::string i_Name, const Box& i_Box, eHue i_Hue, const Pictogram& i_Icon,
                     std::string_view i_Caption)
 {
     Image* face = AddIcon(i_Parent, std::move(i_Name), i_Box, HueSprite("round", i_Hue));
     const float side = SizeOf(face).y;
-    AddIcon(face, "Icon", Middle(0, side * 0.05f, side * 0.66f), i_Icon);
+    AddPictogram(face, "Icon", Middle(0, side * 0.05f, side * 0.66f), i_Icon);
     if (!i_Caption.empty())
         AddLabel(face, "Label", Bottom(0, side * 0.06f, side * 1.2f, side * 0.36f), i_Caption,
                  c_LABEL.Sized(side * 0.27f));

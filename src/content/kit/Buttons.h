@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/kit/Currency.h"
 #include "content/kit/Widgets.h"
 #include "framework/core/Sdk.h"
 #include "framework/presentation/buttons/ExtendedButton.h"
@@ -23,7 +24,7 @@ struct ButtonLook {
 /// The picture of a button alone, for one that swaps looks.
 engine::Image* AddButtonFace(Node i_Parent, std::string i_Name, const Box& i_Box, const ButtonLook& i_Look);
 /// A round picture with an icon; a caption hangs over its lower edge.
-engine::Image* AddRoundFace(Node i_Parent, std::string i_Name, const Box& i_Box, eHue i_Hue, std::string_view i_Icon,
+engine::Image* AddRoundFace(Node i_Parent, std::string i_Name, const Box& i_Box, eHue i_Hue, const Pictogram& i_Icon,
                             std::string_view i_Caption = {});
 
 /// Gives the button its click sound and, if it has a face, makes that and all on it turn grey while it is off.

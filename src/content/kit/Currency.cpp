@@ -1,6 +1,7 @@
 #include "content/kit/Currency.h"
 
 #include "content/kit/Caption.h"
+#include "content/kit/StageIcon.h"
 #include "framework/presentation/animators/Animators.h"
 #include "framework/presentation/coins/CoinUpdater.h"
 
@@ -47,6 +48,34 @@ std::string_view CurrencyIcon(sdk::eCollectableType i_Currency)
                                                    "icons/coin2", "icons/coin3",  "icons/coin4",
                                                    "icons/coin5", "icons/coin6",  "icons/ad_ticket"};
     return c_ICONS[static_cast<size_t>(i_Currency)];
+}
+
+Node AddCoinSign(Node i_Parent, std::string i_Name, const Box& i_Box, eCoinSign i_Sign)
+{
+    // Where the coin lies in the sign's square: an arrow rises over it, or two turn round it.
+    constexpr Box c_RISING_COIN{{0.016f, 0.047f}, {0.797f, 0.828f}, {}, {}};
+    constexpr Box c_TURNING_COIN{{0.29f, 0.29f}, {0.71f, 0.71f}, {}, {}};
+    SceneObject* sign = AddBox(i_Parent, std::move(i_Name), i_Box);
+    const auto addCoin = [&](const Box& i_Place) {
+        AddIcon(sign, "Coin", i_Place, CurrencyIcon(sdk::eCollectableType::Coin1))
+            ->Owner()
+            ->Add<StageIcon>(StageIcon::eShows::Coin);
+    };
+    if (i_Sign == eCoinSign::Income) {
+        addCoin(c_RISING_COIN);
+        AddIcon(sign, "Arrow", Whole(), "icons/income_arrow");
+    } else {
+        AddIcon(sign, "Arrows", Whole(), "icons/convert_arrows");
+        addCoin(c_TURNING_COIN);
+    }
+    return sign;
+}
+
+Node AddPictogram(Node i_Parent, std::string i_Name, const Box& i_Box, const Pictogram& i_Pictogram)
+{
+    if (const auto* sign = std::get_if<eCoinSign>(&i_Pictogram))
+        return AddCoinSign(i_Parent, std::move(i_Name), i_Box, *sign);
+    return AddIcon(i_Parent, std::move(i_Name), i_Box, std::get<std::string_view>(i_Pictogram))->Owner();
 }
 
 sdk::CollectableUpdater* AddCounter(Node i_Parent, std::string i_Name, const Box& i_Box,

@@ -5,6 +5,8 @@
 #include "framework/presentation/collectables/CollectableSender.h"
 #include "framework/presentation/collectables/CollectableUpdater.h"
 
+#include <variant>
+
 namespace MirvaneSDKSlim::inline UI {
 class CoinUpdater;
 }
@@ -13,6 +15,16 @@ namespace content {
 
 /// The name of the currency's sprite.
 std::string_view CurrencyIcon(sdk::eCollectableType i_Currency);
+
+/// What is drawn with a coin to say what is done with it.
+enum class eCoinSign { Income, Convert };
+/// A coin with its sign, in a square box: the coin of the stage being played (the first one's before any).
+Node AddCoinSign(Node i_Parent, std::string i_Name, const Box& i_Box, eCoinSign i_Sign);
+
+/// A sprite's name, or a coin's sign.
+using Pictogram = std::variant<std::string_view, eCoinSign>;
+/// A sprite fitted into the box, or a coin's sign.
+Node AddPictogram(Node i_Parent, std::string i_Name, const Box& i_Box, const Pictogram& i_Pictogram);
 
 /// A pill that follows the stored amount, about 270 × 84. The HUD has one for each currency already.
 sdk::CollectableUpdater* AddCounter(Node i_Parent, std::string i_Name, const Box& i_Box,

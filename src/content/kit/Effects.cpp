@@ -88,14 +88,12 @@ SceneObject* AddTwinkles(Node i_Parent, const Box& i_Box, int i_Count)
     return field;
 }
 
-Image* AddShowpiece(Node i_Parent, std::string i_Name, const Box& i_Box, std::string_view i_Sprite)
+Node AddShowpiece(Node i_Parent, std::string i_Name, const Box& i_Box, const Pictogram& i_Picture)
 {
     SceneObject* stand = AddBox(i_Parent, "Showpiece", i_Box);
     AddRays(stand, Middle(0, 0, SizeOf(stand).y * 1.5f));
     AddTwinkles(stand, Whole(-SizeOf(stand).y * 0.05f));
-    Image* picture = AddIcon(stand, std::move(i_Name), Whole(), i_Sprite);
-    Bob(picture, {0, 12});
-    return picture;
+    return Bob(AddPictogram(stand, std::move(i_Name), Whole(), i_Picture), {0, 12});
 }
 
 SceneObject* AddHand(Node i_Parent, std::string i_Name, const Box& i_Box)

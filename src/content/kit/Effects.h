@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/kit/Currency.h"
 #include "content/kit/Widgets.h"
 
 namespace engine {
@@ -23,7 +24,7 @@ engine::SceneObject* AddRays(Node i_Parent, const Box& i_Box, engine::Color i_Ti
 /// A few stars that twinkle about the box.
 engine::SceneObject* AddTwinkles(Node i_Parent, const Box& i_Box, int i_Count = 6);
 /// A floating picture with rays behind it and twinkles round it. Returns the picture, which takes the name.
-engine::Image* AddShowpiece(Node i_Parent, std::string i_Name, const Box& i_Box, std::string_view i_Sprite);
+Node AddShowpiece(Node i_Parent, std::string i_Name, const Box& i_Box, const Pictogram& i_Picture);
 /// A hand that taps the middle of the box, from the lower right.
 engine::SceneObject* AddHand(Node i_Parent, std::string i_Name, const Box& i_Box);
 /// A throbbing red mark on the parent's upper right corner.

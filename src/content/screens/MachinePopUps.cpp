@@ -1,4 +1,5 @@
 #include "content/kit/Kit.h"
+#include "content/kit/StageIcon.h"
 #include "content/screens/Screens.h"
 #include "game/stages/screens/Screen_BoostConfirmation.h"
 #include "game/stages/screens/Screen_MachineExitPopUp.h"
@@ -30,7 +31,7 @@ struct BoostOffer {
     Text* Duration;
 };
 
-BoostOffer addBoostOffer(Node i_Popup, std::string i_Name, std::string_view i_Icon, std::string_view i_Promise)
+BoostOffer addBoostOffer(Node i_Popup, std::string i_Name, const Pictogram& i_Icon, std::string_view i_Promise)
 {
     SceneObject* root = AddBox(i_Popup, std::move(i_Name));
     AddShowpiece(root, "Picture", Top(0, -340, 330), i_Icon);
@@ -49,7 +50,7 @@ void addBoostConfirmation(Node i_Screens)
     screen->m_SpeedRoot = speed.Root;
     screen->m_SpeedValue = speed.Value;
     screen->m_SpeedDuration = speed.Duration;
-    const BoostOffer income = addBoostOffer(popup, "Income Offer", "icons/income", "INCOME FROM UPGRADES");
+    const BoostOffer income = addBoostOffer(popup, "Income Offer", eCoinSign::Income, "INCOME FROM UPGRADES");
     screen->m_IncomeRoot = income.Root;
     screen->m_IncomeValue = income.Value;
     screen->m_IncomeDuration = income.Duration;
@@ -69,12 +70,12 @@ void addUpgradeTutorial(Node i_Screens)
     SceneObject* popup =
         AddPopup(body, {.Title = "UPGRADES", .Size = {940, 1000}, .Hue = eHue::Orange, .CloseName = ""});
     const Node steps = AddWell(popup, "Steps", Band(Top, -320, 320, 60));
-    const auto addStep = [&](float i_X, std::string_view i_Icon, std::string_view i_Caption) {
-        Bob(AddIcon(steps, "Picture", Middle(i_X, 26, 180), i_Icon), {0, 10});
+    const auto addStep = [&](float i_X, const Pictogram& i_Icon, std::string_view i_Caption) {
         AddLabel(steps, "Caption", Middle(i_X, -106, 230, 56), i_Caption, c_CAPTION);
+        return Bob(AddPictogram(steps, "Picture", Middle(i_X, 26, 180), i_Icon), {0, 10});
     };
-    addStep(-280, "icons/convert", "CONVERT");
-    addStep(0, "icons/machine0", "LEVEL UP");
+    addStep(-280, eCoinSign::Convert, "CONVERT");
+    addStep(0, "icons/machine0", "LEVEL UP")->Add<StageIcon>(StageIcon::eShows::Machine);
     addStep(280, "icons/coupon", "EARN MORE");
     for (const float x : {-140.f, 140.f})
         AddIcon(steps, "Arrow", Middle(x, 30, 64), "icons/arrow_right");

@@ -79,7 +79,7 @@ void addPaymentBadge(Node i_Face)
 
 /// Returns the enabled, video and disabled look.
 std::vector<Image*> dress(PricedButton* io_Button, const FaceLayout& i_Layout, sdk::eCollectableType i_Coin,
-                          std::string_view i_Title, std::string_view i_Icon)
+                          std::string_view i_Title, const Pictogram& i_Icon)
 {
     std::vector<Image*> faces;
     for (const auto& [name, hue] : {std::pair{"Enabled", eHue::Green}, {"RV", eHue::Blue}, {"Disabled", eHue::Grey}}) {
@@ -87,7 +87,7 @@ std::vector<Image*> dress(PricedButton* io_Button, const FaceLayout& i_Layout, s
         AddLabel(face, "Title", i_Layout.Title, i_Title, c_LABEL.Sized(46));
         AddCaption(face, "Price Line", i_Layout.Price,
                    {.Icon = CurrencyIcon(i_Coin), .Text = "0", .TextName = "Price"});
-        AddIcon(face, "Icon", i_Layout.Icon, i_Icon);
+        AddPictogram(face, "Icon", i_Layout.Icon, i_Icon);
         face->Owner()->SetActive(faces.empty());
         faces.push_back(face);
     }
@@ -106,7 +106,7 @@ std::vector<Image*> dress(PricedButton* io_Button, const FaceLayout& i_Layout, s
 }  // namespace
 
 void DressShopButton(PricedButton* io_Button, sdk::eCollectableType i_Coin, std::string_view i_Title,
-                     std::string_view i_Icon)
+                     const Pictogram& i_Icon)
 {
     dress(io_Button, c_STALL, i_Coin, i_Title, i_Icon);
     io_Button->Owner()->Add<SaleCheer>("ui/buy");
@@ -115,7 +115,7 @@ void DressShopButton(PricedButton* io_Button, sdk::eCollectableType i_Coin, std:
 void DressConvertButton(ConvertButtonBase* io_Button, sdk::eCollectableType i_Coin)
 {
     const CaptionLook income{"icons/coupon", "+0", c_LABEL.Sized(46).Tinted(theme::c_YELLOW)};
-    for (Image* face : dress(io_Button, c_CONVERT, i_Coin, "CONVERT", "icons/convert"))
+    for (Image* face : dress(io_Button, c_CONVERT, i_Coin, "CONVERT", eCoinSign::Convert))
         io_Button->m_IncomeTexts.emplace_back(AddCaption(face, "Income", TopRight(-108, -108, 176, 54), income));
     io_Button->Owner()->Add<SaleCheer>("ui/upgrade");
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/kit/Currency.h"
 #include "framework/core/Sdk.h"
 #include "framework/core/storage/CollectableType.h"
 
@@ -13,7 +14,7 @@ namespace content {
 // Each gives a shop button, which stands on an empty box, its looks, its hand, its press and the cheer of a sale.
 
 void DressShopButton(PricedButton* io_Button, sdk::eCollectableType i_Coin, std::string_view i_Title,
-                     std::string_view i_Icon);
+                     const Pictogram& i_Icon);
 void DressConvertButton(ConvertButtonBase* io_Button, sdk::eCollectableType i_Coin);
 /// Wide and low, with a bar that shows how much of its price is saved.
 void DressNextLevelButton(PricedButton* io_Button, sdk::eCollectableType i_Coin);

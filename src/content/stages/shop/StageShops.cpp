@@ -68,7 +68,7 @@ Shop<Screen> addShop(const GameScene& i_Scene, sdk::eCollectableType i_Coin)
     auto* income = AddBox(body, "Income Button", stall(0))->Add<Income>();
     auto* line = AddBox(body, "Line Button", stall(-1))->Add<Line>();
     DressConvertButton(convert, i_Coin);
-    DressShopButton(income, i_Coin, "MORE\nINCOME", "icons/income");
+    DressShopButton(income, i_Coin, "MORE\nINCOME", eCoinSign::Income);
     DressShopButton(line, i_Coin, "ADD\nLINE", "icons/add_line");
     screen->m_ConvertButton = convert;
     return {screen, line, income};
