@@ -1,7 +1,13 @@
+#include "driver/HallQueries.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/Scenes.h"
 #include "framework/presentation/collectables/CollectableEarnMessage.h"
 #include "framework/presentation/collectables/CollectableManager.h"
+#include "game/hall/currency/CurrencyItem.h"
+#include "game/hall/currency/Payouts.h"
 #include "support/Scenario.h"
+
+#include <set>
 
 using namespace engine;
 using namespace sdk;
@@ -9,7 +15,22 @@ using enum eCollectableType;
 
 namespace {
 
-class CollectablesScenario : public Scenario {};
+class CollectablesScenario : public Scenario {
+protected:
+    /// Each pickup that has come to rest more than that far from the player: its currency, its value, and where it
+    /// lies, to the centimetre.
+    static std::multiset<std::tuple<bool, int, long, long, long>> pickupsApart(float i_Distance)
+    {
+        std::multiset<std::tuple<bool, int, long, long, long>> found;
+        for (const CurrencyItem* pickup : driver::PickupsOnFloor()) {
+            const Vec3 at = pickup->Owner()->Position();
+            if (driver::DistanceToPlayer(at) > i_Distance && pickup->Get<Rigidbody>()->IsKinematic())
+                found.emplace(dynamic_cast<const CouponItem*>(pickup) != nullptr, pickup->Value(),
+                              std::lround(at.x * 100), std::lround(at.y * 100), std::lround(at.z * 100));
+        }
+        return found;
+    }
+};
 
 TEST_F(CollectablesScenario, QuittingInMidFlightLosesNothing)
 {
@@ -20,6 +41,38 @@ TEST_F(CollectablesScenario, QuittingInMidFlightLosesNothing)
     Do("wait 0.15\nrestart");
     EXPECT_EQ(Stored("Cash").AsInt(), 500);
     EXPECT_EQ(Stored("Coin1").AsInt(), 500);
+}
+
+// The player starts again by the door, and may take what lies there as the hall comes back.
+TEST_F(CollectablesScenario, MoneyOnTheFloorLiesWhereItWasAfterARestartAndMoneyInTheAirIsThrownAgain)
+{
+    constexpr float c_PLAYERS_REACH = 3;
+    constexpr Vec3 c_CORNER{-8, 2, -3};
+    Do("set IsFirstLaunch 0\nset UnlockedAmount 14\nset TutorialStep 4\nplay hall\nwalk Counter/Pad\nwait 20\n"
+       "play hall\nwait 4");
+    const auto lying = pickupsApart(0);
+    ASSERT_GT(lying.size(), 20u);
+    hall::PayCoupons(17, c_CORNER);
+    Do("wait 0.2\nrestart\nstart\nwait 4");
+
+    const auto after = pickupsApart(c_PLAYERS_REACH);
+    int compared = 0;
+    for (const auto& pickup : lying) {
+        const auto [isCoupon, value, x, y, z] = pickup;
+        const Vec3 at = Vec3(x, y, z) / 100.f;
+        if (driver::DistanceToPlayer(at) > c_PLAYERS_REACH + 0.1f && distance(at, c_CORNER) > c_PLAYERS_REACH) {
+            EXPECT_TRUE(after.contains(pickup)) << x << ", " << z;
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 10);
+    const auto couponsInTheCorner = [&](const auto& i_Pickups) {
+        int sum = 0;
+        for (const auto& [isCoupon, value, x, y, z] : i_Pickups)
+            sum += isCoupon && distance(Vec3(x, y, z) / 100.f, c_CORNER) < c_PLAYERS_REACH ? value : 0;
+        return sum;
+    };
+    EXPECT_EQ(couponsInTheCorner(after), couponsInTheCorner(lying) + 17);
 }
 
 TEST_F(CollectablesScenario, AnEarnMessageThatWouldCoverAnotherShowsNoCard)

@@ -10,6 +10,7 @@
 #include "game/hall/HallServices.h"
 #include "game/hall/counter/Token.h"
 #include "game/hall/currency/CurrencyItem.h"
+#include "game/hall/currency/FloorPickups.h"
 
 using namespace engine;
 
@@ -80,6 +81,7 @@ void DefinePickupPools(const GameScene& i_Scene)
     i_Scene.DefinePool(ePoolType::CouponItem, Template("Coupon", inTurnHigher(buildCoupon)), 48);
     i_Scene.DefinePool(ePoolType::Token, Template("Token", buildToken), 4);
     i_Scene.DefinePool(ePoolType::FoodItem, Template("Food", buildFood), 6);
+    i_Scene.Managers->AddChild("FloorPickups")->Add<FloorPickups>();
 }
 
 }  // namespace content

@@ -129,6 +129,57 @@ TEST_F(MoneyTest, APurchaseIsPaidInPartsAndOpensItsGateThroughAReset)
     EXPECT_FALSE(gate.IsActive());
 }
 
+TEST_F(MoneyTest, AStoredPickupIsLaidDownAgainAndWhatCannotBeReadIsLetGo)
+{
+    using Pickup = FloorPickups::Pickup;
+    const Pickup kept{.Currency = Currency::Cash,
+                      .ValueId = 1,
+                      .Position = {-6, 0.07f, 2},
+                      .Rotation = glm::normalize(Quat(0.8f, 0, 0.6f, 0)),
+                      .IsAtRest = true};
+    Prefs::SetString("FloorPickup_2", FloorPickups::ToText(kept));
+    Prefs::SetString("FloorPickup_3", "Cash 1 0 0");
+    Prefs::SetInt("FloorPickup_0", 5);
+    Prefs::SetString("FloorPickup_x", FloorPickups::ToText(kept));
+    Open(0);
+    Hold(Currency::Cash, 0);
+    for (const std::string_view gone : {"FloorPickup_0", "FloorPickup_3", "FloorPickup_x"})
+        EXPECT_FALSE(Prefs::Has(gone)) << gone;
+    const auto pickups = driver::PickupsOnFloor();
+    ASSERT_EQ(pickups.size(), 1u);
+    EXPECT_EQ(pickups[0]->Value(), 3);
+    EXPECT_LT(distance(pickups[0]->Owner()->Position(), kept.Position), 0.001f);
+
+    hall::PayCoupons(1, {-6, 1, -2});
+    EXPECT_TRUE(Prefs::Has("FloorPickup_0")) << "the lowest number that is free";
+    pickups[0]->OnCollected(&driver::PlayerObject());
+    Wait(2);
+    EXPECT_EQ(Held(Currency::Cash), 3);
+    EXPECT_FALSE(Prefs::Has("FloorPickup_2"));
+}
+
+TEST(FloorPickups, ReadsBackWhatItWroteAndNothingElse)
+{
+    const FloorPickups::Pickup kept{.Currency = sdk::eCollectableType::Coupon,
+                                    .ValueId = 3,
+                                    .Position = {1.5f, 0.06f, -2.25f},
+                                    .Rotation = glm::normalize(Quat(0.8f, 0, 0.6f, 0)),
+                                    .IsAtRest = false};
+    const auto read = FloorPickups::FromText(FloorPickups::ToText(kept));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->Currency, kept.Currency);
+    EXPECT_EQ(read->ValueId, 3);
+    EXPECT_LT(distance(read->Position, kept.Position), 1e-4f);
+    EXPECT_GT(std::abs(dot(read->Rotation, kept.Rotation)), 0.9999f);
+    EXPECT_FALSE(read->IsAtRest);
+
+    for (const std::string_view bad :
+         {"", "Cash", "Coin1 0 0 0 0 0 0 0 1 1", "Cash -1 0 0 0 0 0 0 1 1", "Cash 4 0 0 0 0 0 0 1 1",
+          "Cash 0 nan 0 0 0 0 0 1 1", "Cash 0 1e30 0 0 0 0 0 1 1", "Cash 0 0 0 0 0 0 0 0 1", "Cash 0 0 0 0 0 0 0 1 2",
+          "Cash 0 0 0 0 0 0 0 1 1 1", "Cash 0 0,5 0 0 0 0 0 1 1", "Cash  0 0 0 0 0 0 1 1"})
+        EXPECT_FALSE(FloorPickups::FromText(bad)) << bad;
+}
+
 struct Save {
     int Unlocked, Remaining;
     int ExpectedUnlocked, ExpectedRemaining, ExpectedTutorialStep;

@@ -48,7 +48,7 @@ void CurrencyItem::EnableHook()
     if (m_IsThrowOwed)
         launch();
     else if (isFalling())
-        CallLater("setKinematic", c_AT_REST_AFTER, &CurrencyItem::setKinematic);
+        CallLater("setKinematic", c_AT_REST_AFTER, &CurrencyItem::settle);
 }
 
 void CurrencyItem::DisableHook()
@@ -66,6 +66,7 @@ bool CurrencyItem::isFalling() const
 
 void CurrencyItem::SetValue(int i_ValueId)
 {
+    m_ValueId = i_ValueId;
     m_MeshFilter->SetSharedMesh(m_Meshes.at(i_ValueId));
 }
 
@@ -74,8 +75,20 @@ void CurrencyItem::Spawn(int i_ValueId)
     SetValue(i_ValueId);
     leaveFloor();
     m_IsThrowOwed = true;
+    keep(false);
     if (IsLive())
         launch();
+}
+
+void CurrencyItem::Restore(int i_Number, const FloorPickups::Pickup& i_Pickup)
+{
+    m_FloorNumber = i_Number;
+    Owner()->SetRotation(i_Pickup.Rotation);
+    if (!i_Pickup.IsAtRest)
+        return Spawn(i_Pickup.ValueId);
+    SetValue(i_Pickup.ValueId);
+    leaveFloor();
+    enableCollection();
 }
 
 void CurrencyItem::launch()
@@ -85,7 +98,7 @@ void CurrencyItem::launch()
     m_Body->SetKinematic(false);
     CallLater("enableCollection", c_COLLECTABLE_AFTER, &CurrencyItem::enableCollection);
     CallLater("enableColliders", c_SOLID_AFTER, &CurrencyItem::enableColliders);
-    CallLater("setKinematic", c_AT_REST_AFTER, &CurrencyItem::setKinematic);
+    CallLater("setKinematic", c_AT_REST_AFTER, &CurrencyItem::settle);
 
     Random& random = Random::Game();
     const float pitch = random.Range(common().MinMaxThrowAngle);
@@ -122,6 +135,32 @@ void CurrencyItem::setKinematic()
     m_Body->SetKinematic(true);
 }
 
+void CurrencyItem::settle()
+{
+    setKinematic();
+    keep(true);
+}
+
+void CurrencyItem::keep(bool i_IsAtRest)
+{
+    const FloorPickups::Pickup pickup{.Currency = m_CollectableType(),
+                                      .ValueId = m_ValueId,
+                                      .Position = Owner()->Position(),
+                                      .Rotation = Owner()->Rotation(),
+                                      .IsAtRest = i_IsAtRest};
+    if (m_FloorNumber < 0)
+        m_FloorNumber = FloorPickups::Instance()->Keep(pickup);
+    else
+        FloorPickups::Instance()->Update(m_FloorNumber, pickup);
+}
+
+void CurrencyItem::forget()
+{
+    if (m_FloorNumber >= 0)
+        FloorPickups::Instance()->Forget(m_FloorNumber);
+    m_FloorNumber = -1;
+}
+
 void CurrencyItem::leaveFloor()
 {
     CancelCalls();
@@ -140,6 +179,7 @@ void CurrencyItem::OnCollected(SceneObject* i_CollectTransform)
 
 void CurrencyItem::onCollectComplete()
 {
+    forget();
     sdk::StorageManager::Instance()->AddCollectable(m_CollectableType(), m_Value);
     hall::ReturnToPool(m_PoolType(), Owner());
     hall::PlayHaptic(platform::eHaptic::LightImpact);

@@ -7,6 +7,7 @@
 #include "framework/core/Sdk.h"
 #include "framework/core/pool/PoolType.h"
 #include "framework/core/storage/CollectableType.h"
+#include "game/hall/currency/FloorPickups.h"
 
 namespace engine {
 class MeshRenderer;
@@ -26,6 +27,8 @@ public:
     void Spawn(const engine::Vec3& i_Direction);
     virtual void SetValue(int i_ValueId);
     virtual void OnCollected(engine::SceneObject* i_CollectTransform);
+    /// Lays down, or throws again, one that was kept on the floor under that number.
+    void Restore(int i_Number, const FloorPickups::Pickup& i_Pickup);
 
     int Value() const { return m_Value; }
     bool IsCollectEnabled() const { return m_IsCollectEnabled; }
@@ -52,6 +55,10 @@ private:
     void enableColliders() { setColliders(true); }
     void enableCollection();
     void setKinematic();
+    void settle();
+    /// Stores where it lies now, or is thrown from.
+    void keep(bool i_IsAtRest);
+    void forget();
 
     engine::Ref<engine::Rigidbody> m_Body;
     engine::Ref<engine::MeshRenderer> m_Renderer;
@@ -60,6 +67,8 @@ private:
     engine::Ref<ExtraGravity> m_Gravity;  ///< Enabled while the item falls.
     bool m_IsCollectEnabled = false;
     bool m_IsThrowOwed = false;
+    int m_ValueId = 0;
+    int m_FloorNumber = -1;  ///< Its key in the store, while it lies in the hall.
     engine::Tween m_JumpTween;
 };
 

@@ -1,0 +1,140 @@
+#include "game/hall/currency/FloorPickups.h"
+
+#include "engine/base/Describe.h"
+#include "engine/base/Format.h"
+#include "engine/storage/Prefs.h"
+#include "game/hall/HallServices.h"
+#include "game/hall/currency/CurrencyItem.h"
+
+#include <fmt/format.h>
+
+#include <ranges>
+
+using namespace engine;
+
+namespace {
+
+constexpr std::string_view c_KEY = "FloorPickup_";
+/// Beyond the hall and the street before it by far: what lies outside was never thrown there.
+constexpr float c_REACH = 200;
+constexpr float c_LOWEST = -5;
+constexpr float c_HIGHEST = 50;
+
+std::string keyOf(int i_Number)
+{
+    return fmt::format("{}{}", c_KEY, i_Number);
+}
+
+const DenominationData* denominationsOf(sdk::eCollectableType i_Currency)
+{
+    using enum sdk::eCollectableType;
+    if (i_Currency == Cash)
+        return &hall::Tuning().Currency.Cash;
+    if (i_Currency == Coupon)
+        return &hall::Tuning().Currency.Coupon;
+    return nullptr;
+}
+
+bool isInReach(const Vec3& i_Position)
+{
+    return std::abs(i_Position.x) <= c_REACH && std::abs(i_Position.z) <= c_REACH && i_Position.y >= c_LOWEST &&
+           i_Position.y <= c_HIGHEST;
+}
+
+}  // namespace
+
+std::string FloorPickups::ToText(const Pickup& i_Pickup)
+{
+    // Adding nought turns a negative zero into a plain one.
+    const Vec3 p = i_Pickup.Position + 0.f;
+    const Quat q = Quat(i_Pickup.Rotation.w + 0.f, i_Pickup.Rotation.x + 0.f, i_Pickup.Rotation.y + 0.f,
+                        i_Pickup.Rotation.z + 0.f);
+    return fmt::format("{} {} {:.4f} {:.4f} {:.4f} {:.4f} {:.4f} {:.4f} {:.4f} {}", EnumName(i_Pickup.Currency),
+                       i_Pickup.ValueId, p.x, p.y, p.z, q.x, q.y, q.z, q.w, i_Pickup.IsAtRest ? 1 : 0);
+}
+
+std::optional<FloorPickups::Pickup> FloorPickups::FromText(std::string_view i_Text)
+{
+    std::vector<std::string_view> words;
+    for (const auto word : i_Text | std::views::split(' '))
+        words.emplace_back(word.begin(), word.end());
+    constexpr size_t c_WORDS = 10;
+    if (words.size() != c_WORDS)
+        return {};
+    std::array<float, 7> numbers{};
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        const auto number = ParseReal(words[2 + i], Culture::Invariant());
+        if (!number || !std::isfinite(*number))
+            return {};
+        numbers[i] = static_cast<float>(*number);
+    }
+    Pickup pickup;
+    const auto currency = ParseEnum<sdk::eCollectableType>(words[0]);
+    const auto valueId = ParseInteger(words[1]);
+    const auto isAtRest = ParseInteger(words[9]);
+    const DenominationData* denominations = currency ? denominationsOf(*currency) : nullptr;
+    if (!denominations || !valueId || *valueId < 0 || *valueId >= std::ssize(denominations->Value) || !isAtRest ||
+        (*isAtRest != 0 && *isAtRest != 1))
+        return {};
+    pickup.Currency = *currency;
+    pickup.ValueId = static_cast<int>(*valueId);
+    pickup.Position = {numbers[0], numbers[1], numbers[2]};
+    pickup.Rotation = Quat(numbers[6], numbers[3], numbers[4], numbers[5]);
+    pickup.IsAtRest = *isAtRest == 1;
+    const float length = glm::length(pickup.Rotation);
+    if (!isInReach(pickup.Position) || length < 0.5f)
+        return {};
+    pickup.Rotation /= length;
+    return pickup;
+}
+
+int FloorPickups::Keep(const Pickup& i_Pickup)
+{
+    const auto free = std::ranges::find(m_IsTaken, false);
+    const auto number = static_cast<int>(free - m_IsTaken.begin());
+    take(number);
+    Update(number, i_Pickup);
+    return number;
+}
+
+void FloorPickups::Update(int i_Number, const Pickup& i_Pickup)
+{
+    Prefs::SetString(keyOf(i_Number), ToText(i_Pickup));
+}
+
+void FloorPickups::Forget(int i_Number)
+{
+    Prefs::Delete(keyOf(i_Number));
+    if (i_Number < std::ssize(m_IsTaken))
+        m_IsTaken[i_Number] = false;
+}
+
+void FloorPickups::take(int i_Number)
+{
+    if (i_Number >= std::ssize(m_IsTaken))
+        m_IsTaken.resize(i_Number + 1);
+    m_IsTaken[i_Number] = true;
+}
+
+void FloorPickups::StartHook()
+{
+    std::vector<std::pair<std::string, std::optional<Pickup>>> stored;
+    const PrefMap& all = Prefs::All();
+    for (auto entry = all.lower_bound(c_KEY); entry != all.end() && entry->first.starts_with(c_KEY); ++entry) {
+        const auto* text = std::get_if<std::string>(&entry->second);
+        stored.emplace_back(entry->first, text ? FromText(*text) : std::nullopt);
+    }
+    for (const auto& [key, pickup] : stored) {
+        const auto number = ParseInteger(std::string_view(key).substr(c_KEY.size()));
+        // Numbers are kept small, as each new pickup takes the lowest that is free.
+        constexpr int c_MOST = 1 << 20;
+        if (!pickup || !number || *number < 0 || *number >= c_MOST) {
+            Prefs::Delete(key);
+            continue;
+        }
+        take(static_cast<int>(*number));
+        const ePoolType type =
+            pickup->Currency == sdk::eCollectableType::Coupon ? ePoolType::CouponItem : ePoolType::CashItem;
+        hall::TakeFromPool(type, pickup->Position)->Get<CurrencyItem>()->Restore(static_cast<int>(*number), *pickup);
+    }
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/base/Math.h"
+#include "framework/core/Singleton.h"
+#include "framework/core/storage/CollectableType.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// Keeps every pickup that lies in the hall in the preference store, each under a key of its own, written in the frame
+/// in which it is thrown, comes to rest or is credited: a game ended at any moment finds its money where it lay.
+class FloorPickups final : public sdk::Singleton<FloorPickups> {
+public:
+    struct Pickup {
+        sdk::eCollectableType Currency = sdk::eCollectableType::Cash;
+        int ValueId = 0;
+        engine::Vec3 Position{};
+        engine::Quat Rotation{1, 0, 0, 0};
+        bool IsAtRest = false;  ///< Else it is thrown again from there.
+    };
+
+    static std::string ToText(const Pickup& i_Pickup);
+    /// None for a text that is not one of a pickup of a known denomination, somewhere in or near the hall.
+    static std::optional<Pickup> FromText(std::string_view i_Text);
+
+    /// Stores a new pickup, and returns the number under which it is kept.
+    int Keep(const Pickup& i_Pickup);
+    void Update(int i_Number, const Pickup& i_Pickup);
+    void Forget(int i_Number);
+
+private:
+    /// Throws back in what was stored, and lets go of what cannot be read.
+    void StartHook() override;
+
+    void take(int i_Number);
+
+    std::vector<bool> m_IsTaken;  ///< By number.
+};
