@@ -1,8 +1,11 @@
+#include "driver/HallQueries.h"
 #include "driver/SceneQueries.h"
 #include "driver/Touching.h"
 #include "engine/ui/Image.h"
 #include "framework/core/flow/GameManager.h"
+#include "framework/core/storage/StorageManager.h"
 #include "game/hall/boosts/SpeedBoostButton.h"
+#include "game/hall/currency/CurrencyItem.h"
 #include "game/stages/LevelManager.h"
 #include "game/stages/fever/FeverController.h"
 #include "game/stages/machine/ArcadeMachinePlayMeController.h"
@@ -77,6 +80,25 @@ TEST_F(Machine, TheFirstExitOffersTenAndPaysOnceAndAShortStayThenNeedsNoPopUp)
     Do("play enter 0\nwait 4.5\ntap Exit Button\nwait 1.5");
     EXPECT_EQ(paid, (std::vector{30, 6}));
     EXPECT_FALSE(IsShown("Screen_MachineExitPopUp"));
+}
+
+TEST_F(Machine, WhatAStayEarnedIsPaidAtTheNextStartIfTheGameEndedBeforeItWasClaimed)
+{
+    const auto coupons = [&] {
+        int sum = sdk::StorageManager::Instance()->GetCollectable(sdk::eCollectableType::Coupon);
+        for (const CurrencyItem* pickup : driver::PickupsOnFloor())
+            sum += dynamic_cast<const CouponItem*>(pickup) ? pickup->Value() : 0;
+        return sum;
+    };
+    Do("set IsIdlePlayingTutorialShown 1\nplay enter 0\nwait 30");
+    const int earned = Stored("UnclaimedPlayingIncome").AsInt();
+    EXPECT_GT(earned, 0);
+    for (const int paid : {earned, 0}) {
+        const int before = coupons();
+        Do("restart\nstart\nwait 2");
+        EXPECT_EQ(coupons() - before, paid);
+        EXPECT_EQ(Stored("UnclaimedPlayingIncome").AsInt(), 0);
+    }
 }
 
 TEST_F(Machine, TheIrisPlaysThroughAReset)

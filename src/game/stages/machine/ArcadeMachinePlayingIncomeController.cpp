@@ -6,6 +6,7 @@
 #include "game/hall/machines/ArcadeMachine.h"
 #include "game/hall/phases/ExitButton.h"
 #include "game/stages/machine/MachineUpgradeManager.h"
+#include "game/stages/screens/Screen_MachineExitPopUp.h"
 
 using namespace engine;
 
@@ -13,18 +14,40 @@ namespace {
 constexpr float c_SETTLE_DELAY = 0.1f;
 /// The tutorial goes on to convert these coupons.
 constexpr int c_LEAST_FIRST_INCOME = 10;
+/// More than any stay earns: a larger stored amount was never earned, and is not paid.
+constexpr int c_MOST_UNCLAIMED = 1'000'000;
+/// Once the hall's machines listen.
+constexpr float c_UNCLAIMED_DELAY = 0.5f;
 }  // namespace
 
 void ArcadeMachinePlayingIncomeController::EnableHook()
 {
     ArcadeMachine::OnEnter.Add(this, &ArcadeMachinePlayingIncomeController::enterArcadeMachine);
     ExitButton::OnClick.Add(this, &ArcadeMachinePlayingIncomeController::exitArcadeMachine);
+    OnClaimNotEnoughIncome.Add(this, &ArcadeMachinePlayingIncomeController::forgetIncome);
+    Screen_MachineExitPopUp::OnClaimIncome.Add(this, &ArcadeMachinePlayingIncomeController::forgetIncome);
 }
 
 void ArcadeMachinePlayingIncomeController::DisableHook()
 {
     ArcadeMachine::OnEnter.Remove(this, &ArcadeMachinePlayingIncomeController::enterArcadeMachine);
     ExitButton::OnClick.Remove(this, &ArcadeMachinePlayingIncomeController::exitArcadeMachine);
+    OnClaimNotEnoughIncome.Remove(this, &ArcadeMachinePlayingIncomeController::forgetIncome);
+    Screen_MachineExitPopUp::OnClaimIncome.Remove(this, &ArcadeMachinePlayingIncomeController::forgetIncome);
+}
+
+void ArcadeMachinePlayingIncomeController::StartHook()
+{
+    if (Unclaimed() != 0)
+        hall::Lasting(tween::DelayedCall(this, c_UNCLAIMED_DELAY, &ArcadeMachinePlayingIncomeController::payUnclaimed));
+}
+
+void ArcadeMachinePlayingIncomeController::payUnclaimed()
+{
+    const int amount = Unclaimed();
+    if (amount > 0 && amount <= c_MOST_UNCLAIMED)
+        OnClaimNotEnoughIncome(amount);
+    Unclaimed.Set(0);
 }
 
 void ArcadeMachinePlayingIncomeController::enterArcadeMachine(int /*i_MachineId*/)
@@ -40,6 +63,7 @@ Routine ArcadeMachinePlayingIncomeController::earn()
     for (;;) {
         co_await Seconds(hall::Tuning().ArcadeMachine.AddIncomePeriod());
         Income = SaturatingAdd(*Income, MachineUpgradeManager::Instance()->GetCurrentMachineLevel());
+        Unclaimed.Set(*Income);
     }
 }
 

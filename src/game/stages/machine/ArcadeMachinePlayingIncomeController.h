@@ -4,7 +4,7 @@
 #include "framework/core/storage/Stored.h"
 
 /// Counts what a machine earns while the player is inside, and settles it on the way out. It must stay active in both
-/// phases.
+/// phases. What is earned is also stored until it is paid, and a game that ended before then pays it at its start.
 class ArcadeMachinePlayingIncomeController final : public engine::Component {
 public:
     /// Pays a short stay without the pop-up. Carries the coupons.
@@ -15,14 +15,18 @@ public:
 private:
     void EnableHook() override;
     void DisableHook() override;
+    void StartHook() override;
 
     void enterArcadeMachine(int i_MachineId);
     void exitArcadeMachine() { stopIncome(); }
     engine::Routine earn();
     void stopIncome();
     void settleIncome();
+    void payUnclaimed();
+    void forgetIncome(int /*i_Paid*/) { Unclaimed.Set(0); }
 
     const MirvaneSDKSlim::Stored<bool> IsIdlePlayingTutorialShown{"IsIdlePlayingTutorialShown"};
+    const MirvaneSDKSlim::Stored<int> Unclaimed{"UnclaimedPlayingIncome"};
     double m_PlayTime = 0;  ///< The game time of the entry.
     engine::RoutineHandle m_IncomeCoroutine;
 };
