@@ -403,7 +403,8 @@ INT_KEYS = ["GameLaunchCount", "TotalAttempts", "CurrentLevelAttempts", "TotalGa
             "TotalVideosWatched", "TotalInterstitialsWatched", "ExtendedVariablePersistent", "ActivePlayerSkin",
             "IncomeBoostWatchedAmount", "SpeedBoostWatchedAmount", "ActiveTimeRewardId", "LastDay", "UnlockedAmount",
             "PurchaseItemPrice", "TutorialStep", "cons", "MaxContinueAmount", "InterstitialLevelCompleteCounter",
-            "InterstitialLevelFailedCounter", "InterstitialMinLevel", "RewardVideoCoolDown", "InterstitialCoolDown"]
+            "InterstitialLevelFailedCounter", "InterstitialMinLevel", "RewardVideoCoolDown", "InterstitialCoolDown",
+            "UnclaimedPlayingIncome"]
 INT_KEYS += [f"{name}_{n}" for name in ("IncomeLevel", "ProgressionLevel") for n in range(2, STAGE_COUNT + 1)]
 INT_KEYS += [f"ConvertLevel_{n}" for n in range(1, STAGE_COUNT + 1)]
 INT_KEYS += [f"{name}_{n}" for name in ("MachineLevel", "MachineProgression") for n in range(STAGE_COUNT)]
@@ -424,6 +425,8 @@ JSON_KEYS = {
                               "m_LevelNumber": 2, "m_LevelRandom": False, "m_LevelLoop": 1, "m_LevelDuration": 3,
                               "m_LevelProgress": 100, "m_ContinueAmount": 0, "m_LevelCount": 7},
 }
+# Records of words: the currency, the denomination, the place and the turn of a pickup, and whether it lies still.
+WORD_KEYS = {"FloorPickup_0": "Cash 1 2.0 0.07 4.0 0 0 0 1 1", "FloorPickup_1": "Coupon 2 -3.0 0.07 2.5 0 0.6 0 0.8 0"}
 GARBAGE = "\u00ff\u00fe{[\"x\x01 9e99 -- ' OR 1=1"
 
 
@@ -444,6 +447,12 @@ def bad_values(key):
                 "largest": json.dumps(with_numbers(record, INT_MAX)),
                 "nested wrong type": json.dumps(with_numbers(record, "x")),
                 "garbage": json.dumps(record)[:-9] + GARBAGE}
+    if key in WORD_KEYS:
+        words = WORD_KEYS[key].split()
+        return {"wrong type": 7, "negative": " ".join(words[:1] + ["-1"] * 9),
+                "largest": " ".join(words[:1] + [str(2**63 - 1)] * 9),
+                "huge": " ".join(words[:2] + ["9e99"] * 7 + words[-1:]),
+                "garbage": WORD_KEYS[key][:-3] + GARBAGE}
     if key in TEXT_KEYS:
         return {"wrong type": 7, "negative": "-1", "largest": str(2**63 - 1), "garbage": GARBAGE}
     return {"wrong type": 2.5, "negative": -1, "most negative": -2**63, "largest": 2**63 - 1, "garbage": GARBAGE}
@@ -472,7 +481,7 @@ def values(is_all):
     """Each key with each kind of bad value alone, on each save; or, in the short form, on the complete save, a few
     keys at once with one bad value each, and each key of a group that fails alone again."""
     cases = []
-    for number, key in enumerate(INT_KEYS + BOOL_KEYS + TEXT_KEYS + list(JSON_KEYS)):
+    for number, key in enumerate(INT_KEYS + BOOL_KEYS + TEXT_KEYS + list(WORD_KEYS) + list(JSON_KEYS)):
         kinds = list(bad_values(key).items())
         cases += [(key, kind, value) for kind, value in (kinds if is_all else [kinds[number % len(kinds)]])]
     size = 1 if is_all else 6
