@@ -45,10 +45,8 @@ bool isInReach(const Vec3& i_Position)
 
 std::string FloorPickups::ToText(const Pickup& i_Pickup)
 {
-    // Adding nought turns a negative zero into a plain one.
-    const Vec3 p = i_Pickup.Position + 0.f;
-    const Quat q = Quat(i_Pickup.Rotation.w + 0.f, i_Pickup.Rotation.x + 0.f, i_Pickup.Rotation.y + 0.f,
-                        i_Pickup.Rotation.z + 0.f);
+    const Vec3& p = i_Pickup.Position;
+    const Quat& q = i_Pickup.Rotation;
     return fmt::format("{} {} {:.4f} {:.4f} {:.4f} {:.4f} {:.4f} {:.4f} {:.4f} {}", EnumName(i_Pickup.Currency),
                        i_Pickup.ValueId, p.x, p.y, p.z, q.x, q.y, q.z, q.w, i_Pickup.IsAtRest ? 1 : 0);
 }
