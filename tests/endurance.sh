@@ -7,7 +7,7 @@
 #                                                 whole
 #   tests/endurance.sh soak [SECONDS [PERIOD]]    the complete hall (7200 s after one visit to each machine): serving,
 #                                                 sweeping and visiting, with the counts every PERIOD (600 s); fails
-#                                                 if their median still grows in the second half
+#                                                 if their median still grows in the second half and its last quarter
 #   tests/endurance.sh hash [SECONDS]             the same seed and script three times, once drawing: one hash (120 s)
 #
 # DRIVE names the program (build/release/bin/drive), SANITIZED_DRIVE the one built with the sanitizers
@@ -117,15 +117,18 @@ run_monkeys() {
     return $failed
 }
 
-# Fails if the median of a column's later half rises over the first half's by more than a tenth and the margin. A
-# count read during a burst of effects is higher for a moment (146 tweens, 38 half a second later): medians pass over it,
-# but not over a leak.
+# Fails if the median of a column's later half rises over the first half's by more than a tenth and the margin, and
+# its last quarter's rises so over its third's: a count that still grows at the end. A count read during a burst of
+# effects is higher for a moment (146 tweens, 38 half a second later), and a pool that meets a larger crowd once keeps
+# its new size (objects step once from 10,300 to 13,148 and hold there for two hours): the medians pass over both.
 still_grows() {
     local column=$1 margin=$2
     jq -s --arg c "$column" --argjson m "$margin" '
         def median: sort | .[length / 2 | floor];
-        map(.[$c]) as $v | ($v | length / 2 | floor) as $h
-        | ($v[$h:] | median) > ($v[:$h] | median) * 1.1 + $m' "$work/soak.jsonl"
+        def rises($a; $b): ($b | median) > ($a | median) * 1.1 + $m;
+        map(.[$c]) as $v | ($v | length) as $n
+        | rises($v[:$n / 2 | floor]; $v[$n / 2 | floor:])
+          and rises($v[$n / 2 | floor:$n * 3 / 4 | floor]; $v[$n * 3 / 4 | floor:])' "$work/soak.jsonl"
 }
 
 # Serves, sweeps, visits the machine, and sweeps again.
