@@ -173,7 +173,7 @@ run_soak() {
     for column in objects:200 tweens:20 calls:20 routines:5 handlers:100 memory:20; do
         [[ $(still_grows "${column%:*}" "${column#*:}") == false ]] || fail "soak: ${column%:*} still grow"
     done
-    echo "ok   soak: nothing grows after the first half"
+    echo "ok   soak: nothing still grows at the end"
 }
 
 run_hash() {
