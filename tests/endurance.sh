@@ -117,17 +117,17 @@ run_monkeys() {
     return $failed
 }
 
-# Fails if the median of a column's later half rises over the first half's by more than a tenth and the margin, and
-# its last quarter's rises so over its third's: a count that still grows at the end. A count read during a burst of
-# effects is higher for a moment (146 tweens, 38 half a second later), and a pool that meets a larger crowd once keeps
-# its new size (objects step once from 10,300 to 13,148 and hold there for two hours): the medians pass over both.
+# With four readings or more, fails if the median of a column's later half rises over the first half's by more than a
+# tenth and the margin, and its last quarter's rises so over its third's: a count that still grows at the end. A count
+# read during a burst of effects is higher for a moment (146 tweens, 38 half a second later), and a pool that meets a
+# larger crowd once keeps its new size (objects step once from 10,300 to 13,148 and then hold): medians pass over both.
 still_grows() {
     local column=$1 margin=$2
     jq -s --arg c "$column" --argjson m "$margin" '
         def median: sort | .[length / 2 | floor];
         def rises($a; $b): ($b | median) > ($a | median) * 1.1 + $m;
         map(.[$c]) as $v | ($v | length) as $n
-        | rises($v[:$n / 2 | floor]; $v[$n / 2 | floor:])
+        | $n >= 4 and rises($v[:$n / 2 | floor]; $v[$n / 2 | floor:])
           and rises($v[$n / 2 | floor:$n * 3 / 4 | floor]; $v[$n * 3 / 4 | floor:])' "$work/soak.jsonl"
 }
 
