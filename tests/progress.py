@@ -407,6 +407,8 @@ INT_KEYS = ["GameLaunchCount", "TotalAttempts", "CurrentLevelAttempts", "TotalGa
             "UnclaimedPlayingIncome"]
 INT_KEYS += [f"{name}_{n}" for name in ("IncomeLevel", "ProgressionLevel") for n in range(2, STAGE_COUNT + 1)]
 INT_KEYS += [f"ConvertLevel_{n}" for n in range(1, STAGE_COUNT + 1)]
+INT_KEYS += [f"{name}OnItsWay" for name in ("Coin1", "Coupon", "Cash", "Coin2", "Coin3", "Coin4", "Coin5", "Coin6",
+                                             "AdTicket")]
 INT_KEYS += [f"{name}_{n}" for name in ("MachineLevel", "MachineProgression") for n in range(STAGE_COUNT)]
 BOOL_KEYS = ["IsGDPRConsentGiven", "IsSFXMuted", "IsMusicMuted", "IsVibrationOn", "RemovedAds",
              "IsUpgradeMachinesTutorialShown", "IsSpeedBoostShownNew", "IsIncomeBoostShown", "IsCouponsTutorialShown",

@@ -230,6 +230,43 @@ TEST_F(Monetisation, TheGiftIsNotOfferedAgainAfterTheGameIsKilledAsItsFirstTicke
     EXPECT_GT(Number("AdTicket"), 0);
 }
 
+struct FlyingReward {
+    std::string Name;
+    std::string Claim;
+    std::string Currency;
+    int Paid;
+};
+
+class KilledFlight : public Monetisation, public testing::WithParamInterface<FlyingReward> {};
+
+TEST_P(KilledFlight, IsPaidInFullAndOnceAtTheNextStart)
+{
+    const auto& [name, claim, currency, paid] = GetParam();
+    Do("set Cash 0\nset AdTicket 0");
+    // As the claim reaches the disk, before its first icon lands.
+    EXPECT_EXIT(
+        {
+            Do(claim);
+            Prefs::SaveThen([] { raise(SIGKILL); });
+            Do("wait 0.1");
+        },
+        testing::KilledBySignal(SIGKILL), "");
+    for (int start = 0; start < 2; ++start) {
+        Do(start == 0 ? "start\nwait 1" : "restart\nstart\nwait 1");
+        EXPECT_EQ(Number(currency), paid);
+        EXPECT_FALSE(Shows("AdTicketsInitialOfferScreen"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Monetisation, KilledFlight,
+    testing::Values(FlyingReward{"Gift", "start\nwait 1\ntap Claim Button", "AdTicket", 10},
+                    FlyingReward{"LadderRung",
+                                 "set IsFirstLaunch 0\nset AdTicket 1\nstart\nwait 1\ntap Shop Button/Button\nwait "
+                                 "0.6\ntap Ticket Button\nwait 0.1\ntap Get Button",
+                                 "Cash", 25}),
+    [](const auto& i_Case) { return i_Case.param.Name; });
+
 TEST_F(Monetisation, AVideoRewardsOnlyWhenWatchedAndItsButtonAlwaysComesBack)
 {
     Start();

@@ -1,3 +1,4 @@
+#include "driver/SceneQueries.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -37,4 +38,21 @@ TEST_F(TouchTest, TheMonkeyBreaksNothingAndDoesTheSameEachTime)
     const std::string hash = Do("monkey 60\n stats")["hash"].AsText();
     m_Driver.Quit();
     EXPECT_EQ(driver::Driver({}).RunScript("monkey 60\n stats")["hash"].AsText(), hash);
+}
+
+TEST_F(TouchTest, AFingerHeldAsTheGameGoesToTheBackgroundIsLifted)
+{
+    Do("start\nplay hall\ntouch down 270 300\ntouch move 330 300\nwait 0.5");
+    const SceneObject& player = driver::RequireObject("Player");
+    const SceneObject& joystick = driver::RequireObject("Joystick Outline");
+    ASSERT_TRUE(joystick.IsActive());
+
+    Do("pause\nresume\nwait 0.5");
+    const Vec3 stopped = player.Position();
+    Do("wait 1\ntouch up 330 300\nwait 0.5");
+    EXPECT_FALSE(joystick.IsActive());
+    EXPECT_LT(glm::distance(player.Position(), stopped), 0.1f) << "the player stands still";
+
+    Do("touch down 270 300\ntouch move 200 300\nwait 0.5");
+    EXPECT_TRUE(joystick.IsActive()) << "the next finger steers again";
 }

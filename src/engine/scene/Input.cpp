@@ -2,6 +2,9 @@
 
 #include "engine/base/PerRun.h"
 
+#include <algorithm>
+#include <ranges>
+
 namespace engine {
 namespace {
 
@@ -60,6 +63,19 @@ Vec2 Input::PointerPosition()
 bool Input::IsPointerDown()
 {
     return std::ranges::any_of(*s_Touches, isDown);
+}
+
+void Input::liftAll()
+{
+    // An end without a beginning is dropped, so a finger that has already lifted may be lifted again.
+    std::vector<Touch> ends;
+    const auto endAt = [&ends](const Touch& i_Touch) {
+        const auto known = std::ranges::find(ends, i_Touch.Finger, &Touch::Finger);
+        (known == ends.end() ? ends.emplace_back() : *known) = {eTouchPhase::Ended, i_Touch.Position, i_Touch.Finger};
+    };
+    std::ranges::for_each(*s_Touches | std::views::filter(isDown), endAt);
+    std::ranges::for_each(*s_Waiting, endAt);
+    s_Waiting->insert(s_Waiting->end(), ends.begin(), ends.end());
 }
 
 void Input::beginFrame()

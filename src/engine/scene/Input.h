@@ -35,6 +35,8 @@ public:
 private:
     friend class Runtime;
     static void beginFrame();
+    /// Ends every finger at its last place in the next frame, as a phone does when its app leaves the screen.
+    static void liftAll();
 };
 
 }  // namespace engine

@@ -16,6 +16,11 @@ namespace {
 
 constexpr int c_UNLISTED_CURRENCY = -1;
 
+std::string onItsWayKey(eCollectableType i_Type)
+{
+    return std::string(EnumName(i_Type)) + "OnItsWay";
+}
+
 /// A version 4 GUID: all random but for the digits of its version and variant.
 std::string newGuid()
 {
@@ -35,6 +40,7 @@ void StorageManagerBase::OnAwakeEvent()
     if (InstallationID().empty())
         InstallationID.Set(newGuid());
     bringCollectablesIntoRange();
+    creditCollectablesOnTheirWay();
 }
 
 /// A damaged save may hold a negative amount, from which nothing could be paid for as long as anyone plays.
@@ -79,6 +85,36 @@ void StorageManagerBase::AddCollectable(eCollectableType i_CollectableType, int 
 void StorageManagerBase::SubtractCollectable(eCollectableType i_CollectableType, int i_SubtractAmount)
 {
     SetCollectable(i_CollectableType, SaturatingSubtract(GetCollectable(i_CollectableType), i_SubtractAmount));
+}
+
+void StorageManagerBase::SendCollectable(eCollectableType i_CollectableType, int i_Amount)
+{
+    if (i_Amount <= 0)
+        return;
+    const std::string key = onItsWayKey(i_CollectableType);
+    Prefs::SetInt(key, SaturatingAdd(std::max(Prefs::GetInt(key, 0), 0), i_Amount));
+}
+
+void StorageManagerBase::LandCollectable(eCollectableType i_CollectableType, int i_Amount)
+{
+    const std::string key = onItsWayKey(i_CollectableType);
+    if (const int left = SaturatingSubtract(Prefs::GetInt(key, 0), i_Amount); left > 0)
+        Prefs::SetInt(key, left);
+    else if (Prefs::Has(key))
+        Prefs::Delete(key);
+    AddCollectable(i_CollectableType, i_Amount);
+}
+
+void StorageManagerBase::creditCollectablesOnTheirWay()
+{
+    for (const auto& [type, currency] : GameConfig::Instance()->HUD.CollectableData) {
+        const std::string key = onItsWayKey(type);
+        if (!Prefs::Has(key))
+            continue;
+        if (const int owed = Prefs::GetInt(key, 0); owed > 0)
+            AddCollectable(type, owed);
+        Prefs::Delete(key);
+    }
 }
 
 eCollectableType StorageManagerBase::CurrentCoin() const

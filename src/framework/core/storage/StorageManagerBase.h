@@ -39,6 +39,11 @@ public:
     /// Sums stop at the ends of the 32-bit range. The balance is not checked: callers compare first.
     void AddCollectable(eCollectableType i_CollectableType, int i_AddAmount);
     void SubtractCollectable(eCollectableType i_CollectableType, int i_SubtractAmount);
+    /// An amount on its way to the currency, as flying icons, is stored apart until it lands: what a game that ended
+    /// first still owed is credited as the next one starts.
+    void SendCollectable(eCollectableType i_CollectableType, int i_Amount);
+    /// Credits that part of what was sent.
+    void LandCollectable(eCollectableType i_CollectableType, int i_Amount);
 
     /// The spendable coin of the current level.
     eCollectableType CurrentCoin() const;
@@ -83,6 +88,7 @@ protected:
 private:
     void FrameHook() override;
     void bringCollectablesIntoRange();
+    void creditCollectablesOnTheirWay();
 
     const Stored<int> m_CurrentLevelAttempts{"CurrentLevelAttempts"};
     const Stored<int> m_TotalGameWins{"TotalGameWins"};

@@ -37,8 +37,9 @@ void CollectableSenderBase::SendIcons(eCollectableType i_Type, int i_Amount,
         const float pause = i_AnimData.Selected().DelayAfter(i_Index, count);
         return pause != 0 ? std::optional(pause) : std::nullopt;
     };
-    stream.Credit = [i_Type](int i_Unsent) { StorageManager::Instance()->AddCollectable(i_Type, i_Unsent); };
+    stream.Credit = [i_Type](int i_Unsent) { StorageManager::Instance()->LandCollectable(i_Type, i_Unsent); };
     stream.OnComplete = std::move(i_CompleteCallback);
+    StorageManager::Instance()->SendCollectable(i_Type, i_Amount);
     StartStream(std::move(stream));
 }
 

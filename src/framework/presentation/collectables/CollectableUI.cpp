@@ -109,7 +109,7 @@ void CollectableUI::credit()
 {
     m_MoveCompleteCallback = nullptr;
     if (std::exchange(m_IsCarrying, false))
-        StorageManager::Instance()->AddCollectable(m_CollectableType, Value);
+        StorageManager::Instance()->LandCollectable(m_CollectableType, Value);
 }
 
 }  // namespace MirvaneSDKSlim

@@ -22,8 +22,6 @@ void AdTicketsInitialOfferScreen::EnableHook()
 void AdTicketsInitialOfferScreen::DisableHook()
 {
     settleClaim();
-    sdk::StorageManager::OnCollectableAmountChanged.Remove(this,
-                                                           &AdTicketsInitialOfferScreen::onCollectableAmountChanged);
 }
 
 void AdTicketsInitialOfferScreen::claim()
@@ -31,20 +29,15 @@ void AdTicketsInitialOfferScreen::claim()
     if (std::exchange(m_IsClaimed, true))
         return;
     m_ClaimButton->SetInteractable(false);
-    sdk::StorageManager::OnCollectableAmountChanged.Add(this, &AdTicketsInitialOfferScreen::onCollectableAmountChanged);
+    // The tickets are stored as on their way while they fly, so a game that ends before they land still pays them.
     m_AdTickets->Send({this, &AdTicketsInitialOfferScreen::CloseAnim});
+    settleClaim();
 }
 
 void AdTicketsInitialOfferScreen::CloseAnim()
 {
     MenuScreenBase::CloseAnim();
     settleClaim();
-}
-
-void AdTicketsInitialOfferScreen::onCollectableAmountChanged(sdk::eCollectableType i_Type, int i_Change, int)
-{
-    if (i_Type == sdk::eCollectableType::AdTicket && i_Change > 0)
-        settleClaim();
 }
 
 void AdTicketsInitialOfferScreen::settleClaim()

@@ -15,10 +15,8 @@ private:
     void CloseAnim() override;
 
     void claim();
-    /// A flight that is cut short still credits all its tickets, so the gift must not come again.
+    /// The tickets are owed from the claim on, even to a game killed while they fly, so the gift must not come again.
     void settleClaim();
-    /// The gift is settled with its first ticket, so that a game killed in mid-flight cannot be given it twice.
-    void onCollectableAmountChanged(sdk::eCollectableType i_Type, int i_Change, int i_Amount);
 
     engine::Ref<sdk::ExtendedButton> m_ClaimButton;
     engine::Ref<sdk::CollectableSender> m_AdTickets;
