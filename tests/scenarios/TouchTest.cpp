@@ -40,7 +40,7 @@ TEST_F(TouchTest, TheMonkeyBreaksNothingAndDoesTheSameEachTime)
     EXPECT_EQ(driver::Driver({}).RunScript("monkey 60\n stats")["hash"].AsText(), hash);
 }
 
-TEST_F(TouchTest, AFingerHeldAsTheGameGoesToTheBackgroundIsLifted)
+TEST_F(TouchTest, AFingerHeldAsTheGameGoesToTheBackgroundIsCancelled)
 {
     Do("start\nplay hall\ntouch down 270 300\ntouch move 330 300\nwait 0.5");
     const SceneObject& player = driver::RequireObject("Player");
@@ -55,4 +55,15 @@ TEST_F(TouchTest, AFingerHeldAsTheGameGoesToTheBackgroundIsLifted)
 
     Do("touch down 270 300\ntouch move 200 300\nwait 0.5");
     EXPECT_TRUE(joystick.IsActive()) << "the next finger steers again";
+    Do("touch up 200 300");
+
+    SceneObject* canvas = SceneObject::Create("Topmost");
+    canvas->Add<Canvas>(eDrawSpace::Overlay, INT_MAX);
+    auto* button = canvas->AddChild("Probe")->Add<Button>();
+    int clicks = 0;
+    button->OnClick.Add([&] { ++clicks; });
+    Do("touch down 270 480\npause\nresume\nwait 0.5\ntouch up 270 480\nwait 0.1");
+    EXPECT_EQ(clicks, 0) << "a button held is released, not clicked";
+    Do("tap Probe");
+    EXPECT_EQ(clicks, 1);
 }

@@ -13,15 +13,10 @@ PerRun<std::vector<Touch>> s_Changes;
 PerRun<std::vector<Touch>> s_Touches;
 PerRun<Vec2> s_PointerPosition;
 
-bool isDown(const Touch& i_Touch)
-{
-    return i_Touch.Phase != eTouchPhase::Ended;
-}
-
 void apply(Touch i_Change)
 {
     const auto held = std::ranges::find_if(
-        *s_Touches, [&](const Touch& i_Touch) { return i_Touch.Finger == i_Change.Finger && isDown(i_Touch); });
+        *s_Touches, [&](const Touch& i_Touch) { return i_Touch.Finger == i_Change.Finger && Input::IsDown(i_Touch); });
     const bool isBeginning = i_Change.Phase == eTouchPhase::Began;
     if (isBeginning != (held == s_Touches->end()))
         return;
@@ -34,7 +29,7 @@ void apply(Touch i_Change)
     }
     held->Position = i_Change.Position;
     held->Delta += i_Change.Delta;
-    if (held->Phase != eTouchPhase::Began || !isDown(i_Change))
+    if (held->Phase != eTouchPhase::Began || !Input::IsDown(i_Change))
         held->Phase = i_Change.Phase;
 }
 
@@ -62,25 +57,31 @@ Vec2 Input::PointerPosition()
 
 bool Input::IsPointerDown()
 {
-    return std::ranges::any_of(*s_Touches, isDown);
+    return std::ranges::any_of(*s_Touches, Input::IsDown);
 }
 
-void Input::liftAll()
+bool Input::IsDown(const Touch& i_Touch)
 {
-    // An end without a beginning is dropped, so a finger that has already lifted may be lifted again.
+    return i_Touch.Phase != eTouchPhase::Ended && i_Touch.Phase != eTouchPhase::Canceled;
+}
+
+void Input::cancelAll()
+{
+    // An end without a beginning is dropped, so a finger that has already lifted may be cancelled as well.
     std::vector<Touch> ends;
     const auto endAt = [&ends](const Touch& i_Touch) {
         const auto known = std::ranges::find(ends, i_Touch.Finger, &Touch::Finger);
-        (known == ends.end() ? ends.emplace_back() : *known) = {eTouchPhase::Ended, i_Touch.Position, i_Touch.Finger};
+        (known == ends.end() ? ends.emplace_back() : *known) = {eTouchPhase::Canceled, i_Touch.Position,
+                                                                i_Touch.Finger};
     };
-    std::ranges::for_each(*s_Touches | std::views::filter(isDown), endAt);
+    std::ranges::for_each(*s_Touches | std::views::filter(Input::IsDown), endAt);
     std::ranges::for_each(*s_Waiting, endAt);
     s_Waiting->insert(s_Waiting->end(), ends.begin(), ends.end());
 }
 
 void Input::beginFrame()
 {
-    std::erase_if(*s_Touches, std::not_fn(isDown));
+    std::erase_if(*s_Touches, std::not_fn(Input::IsDown));
     for (Touch& touch : *s_Touches)
         touch = {eTouchPhase::Stationary, touch.Position, touch.Finger};
 
@@ -89,7 +90,7 @@ void Input::beginFrame()
     s_Waiting->clear();
 
     if (!s_Touches->empty()) {
-        const auto down = std::ranges::find_if(*s_Touches, isDown);
+        const auto down = std::ranges::find_if(*s_Touches, Input::IsDown);
         s_PointerPosition = (down == s_Touches->end() ? s_Touches->back() : *down).Position;
     }
 }

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-enum class eTouchPhase { Began, Moved, Stationary, Ended };
+/// A cancelled finger has left the screen without releasing what it pressed, as when the game goes to the background.
+enum class eTouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 /// One finger, in screen pixels. The mouse is finger 0.
 struct Touch {
@@ -31,12 +32,14 @@ public:
     /// Where the earliest finger is, or the last one was.
     static Vec2 PointerPosition();
     static bool IsPointerDown();
+    /// False for a finger that has ended or been cancelled.
+    static bool IsDown(const Touch& i_Touch);
 
 private:
     friend class Runtime;
     static void beginFrame();
-    /// Ends every finger at its last place in the next frame, as a phone does when its app leaves the screen.
-    static void liftAll();
+    /// Cancels every finger at its last place in the next frame, as a phone does when its app leaves the screen.
+    static void cancelAll();
 };
 
 }  // namespace engine

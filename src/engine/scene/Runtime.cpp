@@ -86,9 +86,9 @@ void Runtime::SetPaused(bool i_IsPaused)
 {
     if (std::exchange(m_IsPaused, i_IsPaused) == i_IsPaused)
         return;
-    // The fingers of a game sent to the background are lifted: their ends may never come.
+    // The fingers of a game sent to the background are cancelled: their ends may never come.
     if (i_IsPaused)
-        Input::liftAll();
+        Input::cancelAll();
     tellComponents([&](Component& i_Component) { i_Component.PauseHook(i_IsPaused); });
     System::PauseAll(i_IsPaused);
 }

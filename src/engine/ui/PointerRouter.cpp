@@ -107,8 +107,8 @@ void PointerRouter::Run(ePhase i_Phase)
         press->Event.Delta = touch.Delta;
         if (touch.Delta != Vec2())
             move(*press);
-        if (touch.Phase == eTouchPhase::Ended) {
-            end(*press);
+        if (!Input::IsDown(touch)) {
+            end(*press, touch.Phase == eTouchPhase::Canceled);
             m_Presses.erase(press);
         }
     }
@@ -140,10 +140,11 @@ void PointerRouter::move(Press& io_Press)
     tell(io_Press.Target, &Control::OnDrag, event);
 }
 
-void PointerRouter::end(const Press& i_Press)
+void PointerRouter::end(const Press& i_Press, bool i_IsCanceled)
 {
     // Decided first, since the release may move or resize the control.
-    const bool isClick = i_Press.Target && !i_Press.IsRefused && ControlAt(i_Press.Event.Position) == i_Press.Target;
+    const bool isClick =
+        !i_IsCanceled && i_Press.Target && !i_Press.IsRefused && ControlAt(i_Press.Event.Position) == i_Press.Target;
     tell(i_Press.Target, &Control::OnPointerUp, i_Press.Event);
     if (isClick)
         tell(i_Press.Target, &Control::OnPointerClick, i_Press.Event);

@@ -27,7 +27,7 @@ private:
 
     void begin(int i_Finger, Vec2 i_Pixel);
     static void move(Press& io_Press);
-    static void end(const Press& i_Press);
+    static void end(const Press& i_Press, bool i_IsCanceled);
 
     std::vector<Press> m_Presses;
 };

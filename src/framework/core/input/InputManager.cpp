@@ -143,7 +143,7 @@ void InputManager::readTouches()
 {
     m_CurrTouchListNormalized.clear();
     for (const Touch& touch : Input::Touches())
-        if (touch.Phase != eTouchPhase::Ended)
+        if (Input::IsDown(touch))
             m_CurrTouchListNormalized.emplace_back(touch).Position /= m_ScreenData.FinalDPI;
 }
 
