@@ -211,6 +211,21 @@ TEST_F(Machine, TheRewardIsPaidOnceAndTheExitStaysWithinReach)
     EXPECT_TRUE(driver::CanPress(driver::FindObject("Exit Button")));
 }
 
+TEST_F(Machine, ARewardLeftUnclaimedIsPaidAtTheNextStartAndAClaimedOneIsNot)
+{
+    for (const bool isClaimed : {false, true}) {
+        SCOPED_TRACE(isClaimed ? "claimed" : "left");
+        Do("set Cash 0\nplay enter 1");
+        Game().LevelCompleted();
+        Do(isClaimed ? "wait 3\ntap No Thanks Button\nwait 4" : "wait 1");
+        EXPECT_EQ(Stored("Cash").AsInt(), isClaimed ? 100 : 0);
+        for (int start = 0; start < 2; ++start) {
+            Do("restart\nstart\nwait 1");
+            EXPECT_EQ(Stored("Cash").AsInt(), 100) << "paid once, at start " << start;
+        }
+    }
+}
+
 TEST_F(Machine, AVideoHoldsTheReviveCountdownWhichOtherwiseEndsTheLevel)
 {
     Do("play enter 1\nwait 20");

@@ -1,3 +1,4 @@
+#include "engine/render/SpriteRenderer.h"
 #include "framework/core/flow/GameManager.h"
 #include "game/hall/config/GameConfig.h"
 #include "game/stages/squads/Level1.h"
@@ -190,6 +191,26 @@ TEST_F(Squads, FinishingChargesOnceAndKeepsTheSquads)
     Do("wait 3.1");
     EXPECT_FALSE(Shows("Screen_Level1"));
     EXPECT_EQ(Stored("Level1").AsText(), record({k_FullSquad}, 1));
+}
+
+TEST_F(Squads, AFinishedStageStandsStillWithoutTheFlashOfATurn)
+{
+    Keep(record({k_FullSquad}, 1));
+    Do(fmt::format("set Coin1 {}", Tuning().m_SquadNextLevelPrice));
+    Enter();
+    Do("wait 1.3\ntap Next Level Button\nwait 0.5");
+    ASSERT_EQ(sdk::GameManager::Instance()->GameState, sdk::eGameState::Finished);
+    const auto ripples = Stage().Squads().front()->Owner()->GetAllInChildren<SpriteRenderer>();
+    const auto isFlashing = [&] {
+        return std::ranges::any_of(ripples, [](const SpriteRenderer* i_Sprite) {
+            return i_Sprite->Owner()->Name() == "Ripple" && i_Sprite->GetColor().a > 0;
+        });
+    };
+    EXPECT_FALSE(isFlashing()) << "the lines stopped, and so did their turns";
+    Stage().Owner()->SetActive(false);
+    Stage().Owner()->SetActive(true);
+    Do("wait 2");
+    EXPECT_TRUE(isFlashing()) << "coming back sets them swinging again";
 }
 
 TEST_F(StageShop, ATicketPaysOnceInTwentySecondsAndThenAVideoDoes)

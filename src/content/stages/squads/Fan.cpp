@@ -90,9 +90,12 @@ private:
     void LateFrameHook() override
     {
         const bool isBought = m_Squad->GetLineCount(m_Type->Level) > 0;
-        const float phase = m_Squad->SquadLevel()->GlobalTime() * m_Type->Speed;
+        const Level1* stage = m_Squad->SquadLevel();
+        const float phase = stage->GlobalTime() * m_Type->Speed;
         const bool isFromLeft = static_cast<int>(phase) % 2 == 1;
-        const float flash = isBought ? 1 - Clamp01(Repeat(phase, 1) / c_FLASH_SHARE) : 0;
+        // A stage that stands still, as a finished one does, has no turns to flash.
+        const bool isSwinging = isBought && stage->IsClockRunning();
+        const float flash = isSwinging ? 1 - Clamp01(Repeat(phase, 1) / c_FLASH_SHARE) : 0;
 
         const Color color = isBought ? m_Type->LineColor : c_FRAME;
         const float rest = !isBought ? 0.035f : Level1::IsFeverMode() ? 0.22f : 0.09f;

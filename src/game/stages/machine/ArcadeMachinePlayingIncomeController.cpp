@@ -6,6 +6,7 @@
 #include "game/hall/machines/ArcadeMachine.h"
 #include "game/hall/phases/ExitButton.h"
 #include "game/stages/machine/MachineUpgradeManager.h"
+#include "game/stages/screens/Screen_LevelCompleted.h"
 #include "game/stages/screens/Screen_MachineExitPopUp.h"
 
 using namespace engine;
@@ -38,6 +39,7 @@ void ArcadeMachinePlayingIncomeController::DisableHook()
 
 void ArcadeMachinePlayingIncomeController::StartHook()
 {
+    Screen_LevelCompleted::PayUnclaimedReward();
     if (Unclaimed() != 0)
         hall::Lasting(tween::DelayedCall(this, c_UNCLAIMED_DELAY, &ArcadeMachinePlayingIncomeController::payUnclaimed));
 }

@@ -4,7 +4,8 @@
 #include "framework/core/storage/Stored.h"
 
 /// Counts what a machine earns while the player is inside, and settles it on the way out. It must stay active in both
-/// phases. What is earned is also stored until it is paid, and a game that ended before then pays it at its start.
+/// phases. What is earned is also stored until it is paid, and a game that ended before then pays it at its start,
+/// together with the reward of a completed stage that was left unclaimed.
 class ArcadeMachinePlayingIncomeController final : public engine::Component {
 public:
     /// Pays a short stay without the pop-up. Carries the coupons.

@@ -4,6 +4,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Text.h"
 #include "framework/core/flow/GameManager.h"
+#include "framework/core/storage/StorageManager.h"
 #include "framework/presentation/FindReference.h"
 #include "framework/presentation/collectables/CollectableSender.h"
 #include "game/stages/screens/ScreenServices.h"
@@ -13,6 +14,8 @@ using namespace engine;
 
 namespace {
 constexpr int c_REWARD = 100;
+/// More than the screen ever offers: a larger stored amount was never earned, and is not paid.
+constexpr int c_MOST_UNCLAIMED = c_REWARD;
 constexpr float c_CLOSE_DELAY = 0.5f;
 }  // namespace
 
@@ -29,6 +32,7 @@ void Screen_LevelCompleted::EnableHook()
 {
     m_NoThanks->Setup(screens::NoThanksTween(), {this, &Screen_LevelCompleted::OnNoThanksButtonClick});
     SetNormalAmountMoneyToReceive(c_REWARD);
+    s_Unclaimed.Set(m_NormalAmountMoneyToReceive);
     m_CoinSender->Set(m_NormalAmountMoneyToReceive);
     m_ClaimRV->Set(m_NormalAmountMoneyToReceive, {this, &Screen_LevelCompleted::onRVButtonCallback},
                    {this, &Screen_LevelCompleted::onRVClaimSuccess}, {this, &Screen_LevelCompleted::onRVClaimFailed},
@@ -61,8 +65,18 @@ void Screen_LevelCompleted::onRVButtonCallback(sdk::eRewardVideoCallResult i_Res
     screens::BlockForVideo(*this, i_Result);
 }
 
+void Screen_LevelCompleted::PayUnclaimedReward()
+{
+    const int amount = s_Unclaimed();
+    if (amount > 0 && amount <= c_MOST_UNCLAIMED)
+        sdk::StorageManager::Instance()->AddCollectable(sdk::eCollectableType::Cash, amount);
+    s_Unclaimed.Set(0);
+}
+
+// The coins are on their way by now.
 void Screen_LevelCompleted::onRVClaimSuccess()
 {
+    s_Unclaimed.Set(0);
     ResetButtonsState();
     playConfetti();
 }
@@ -70,6 +84,7 @@ void Screen_LevelCompleted::onRVClaimSuccess()
 void Screen_LevelCompleted::OnNoThanksButtonClick()
 {
     ResetButtonsState();
+    s_Unclaimed.Set(0);
     m_CoinSender->Send({this, &Screen_LevelCompleted::onClaimFinished});
 }
 

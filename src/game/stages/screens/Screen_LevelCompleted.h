@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/screens/MenuScreenBase.h"
+#include "framework/core/storage/Stored.h"
 #include "services/monetisation/ads/RewardVideoCallResult.h"
 
 namespace engine {
@@ -16,13 +17,16 @@ class CollectableSender;
 }
 }  // namespace MirvaneSDKSlim
 
-/// Pays the reward for a stage, plain or multiplied by a video, and resets the game as it closes.
+/// Pays the reward for a stage, plain or multiplied by a video, and resets the game as it closes. The reward is stored
+/// until it is claimed, and a game that ended before then pays it plainly at its start.
 class Screen_LevelCompleted final : public sdk::MenuScreenBase {
 public:
     std::vector<engine::Ref<engine::Text>> m_LevelNumber;
     std::vector<engine::Ref<engine::ParticleSystem>> m_Confetti;
 
     void SetRefs() override;
+    /// In cash, as the screen pays it.
+    static void PayUnclaimedReward();
 
 private:
     void EnableHook() override;
@@ -41,4 +45,6 @@ private:
     engine::Ref<sdk::CollectableSender> m_CoinSender;
     engine::Ref<engine::Text> m_NormalAmountMoneyToReceiveText;
     int m_NormalAmountMoneyToReceive = 0;
+
+    static inline const sdk::Stored<int> s_Unclaimed{"UnclaimedLevelReward"};
 };

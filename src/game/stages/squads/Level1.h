@@ -31,6 +31,8 @@ public:
 
     static bool IsFeverMode() { return s_IsFeverMode; }
     float GlobalTime() const { return m_GlobalTime; }
+    /// It stops when the stage is completed, and runs again when the stage is enabled.
+    bool IsClockRunning() const { return m_TimeUpdater.IsRunning(); }
     float StartingDistance() const { return m_StartingDistance; }
     float DistanceBetween() const { return m_DistanceBetween; }
     float LineLength(int i_Level) const { return m_StartingDistance + m_DistanceBetween * static_cast<float>(i_Level); }
