@@ -83,20 +83,23 @@ TEST_F(HallPlay, ASignAboveItsPadLeavesThePlayersHeadInSight)
     }
 }
 
-// Seen from above and in front, a player whose feet stand just in front of a pad looks as if on it; one as far behind
-// it looks beside it.
+// Seen from above and in front, a player whose feet stand just in front of a pad looks as if on it, and so does one on
+// its far half; one a metre behind it looks beside it.
 TEST_F(HallPlay, APadTakesAPlayerWhoLooksOnIt)
 {
-    Do("set IsFirstLaunch 0\nset UnlockedAmount 1\nset TutorialStep 4\nads nofill\nplay hall");
+    Do("set IsIdlePlayingTutorialShown 1\nset IsFirstLaunch 0\nset UnlockedAmount 1\nset TutorialStep 4\nads "
+       "nofill\nplay hall");
     const std::string pad = "Machine 0/Unlocked Root/Pad";
     Do("walk " + pad + "\nwalk Counter/Pad\nwait 2");
     Vec3 towardsCamera = -Camera::Main()->Owner()->Forward();
     towardsCamera = glm::normalize(Vec3(towardsCamera.x, 0, towardsCamera.z));
     SceneObject& player = driver::RequireObject("Player");
-    for (const float side : {-1.f, 1.f}) {
+    for (const auto [side, isOnIt] : {std::pair{-1.f, false}, {-0.5f, true}, {1.f, true}}) {
         player.SetPosition(driver::RequireObject(pad).Position() + towardsCamera * side);
         Do("wait 4");
-        EXPECT_EQ(Do("find Screen_Welcome")["active"].AsBool(), side > 0) << "standing on the side " << side;
+        EXPECT_EQ(Do("find Screen_Welcome")["active"].AsBool(), isOnIt) << "standing on the side " << side;
+        if (isOnIt)
+            Do("tap Tap To Start Button\nwait 0.6\ntap Exit Button\nwait 2\nwalk Counter/Pad\nwait 1");
     }
 }
 

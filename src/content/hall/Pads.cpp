@@ -26,8 +26,10 @@ constexpr float c_SIGN_METRES_A_UNIT = 0.0066f;
 constexpr float c_NEAR_RADIUS = 1.35f;
 constexpr float c_STEP_RADIUS = 0.5f;
 /// From the pad, in its axes, which turn with the camera. Seen from above and in front, a player looks on a pad while
-/// their feet stand on the ground in front of it: the place that counts as on the pad lies that way.
-constexpr Vec3 c_STEP_CENTRE{0, c_STEP_RADIUS, -0.3f};
+/// their feet stand on the ground in front of it, and while they stand on its far half: the place that counts reaches
+/// about a metre towards the camera and to the ring's far edge.
+constexpr float c_STEP_REACH = 0.55f;
+constexpr Vec3 c_STEP_CENTRE{0, c_STEP_REACH, -0.2f};
 
 TriggerListener* addTrigger(SceneObject* i_Pad, std::string i_Name, float i_Radius, const Vec3& i_Centre)
 {
@@ -95,7 +97,7 @@ void DressPad(ActivatePanel* io_Pad, const PadLook& i_Look, const CameraPlan& i_
     pad->SetEulerAngles({0, i_Camera.Yaw, 0});
     io_Pad->m_ShowDetailedTriggerListener = addTrigger(pad, "Near Trigger", c_NEAR_RADIUS, c_UP * c_STEP_RADIUS);
     io_Pad->m_ActivateTriggerListener =
-        addTrigger(pad, "Step Trigger", c_STEP_RADIUS * i_Look.Scale, c_STEP_CENTRE * Vec3(1, 1, i_Look.Scale));
+        addTrigger(pad, "Step Trigger", c_STEP_REACH * i_Look.Scale, c_STEP_CENTRE * Vec3(1, 1, i_Look.Scale));
     addMark(io_Pad, i_Look);
     addPanel(io_Pad, i_Look, i_Camera);
 }
