@@ -83,8 +83,9 @@ TEST_F(HallPlay, ASignAboveItsPadLeavesThePlayersHeadInSight)
     }
 }
 
-// Seen from above and in front, a player whose feet stand just in front of a pad looks as if on it, and so does one on
-// its far half; one a metre behind it looks beside it.
+// Seen from above and in front, a player whose feet stand on a pad's far half looks on it, and so does one whose feet
+// stand just in front of it, under its sign, with the head over the ring; one a metre behind it or a step further in
+// front looks beside it.
 TEST_F(HallPlay, APadTakesAPlayerWhoLooksOnIt)
 {
     Do("set IsIdlePlayingTutorialShown 1\nset IsFirstLaunch 0\nset UnlockedAmount 1\nset TutorialStep 4\nads "
@@ -94,7 +95,7 @@ TEST_F(HallPlay, APadTakesAPlayerWhoLooksOnIt)
     Vec3 towardsCamera = -Camera::Main()->Owner()->Forward();
     towardsCamera = glm::normalize(Vec3(towardsCamera.x, 0, towardsCamera.z));
     SceneObject& player = driver::RequireObject("Player");
-    for (const auto [side, isOnIt] : {std::pair{-1.f, false}, {-0.5f, true}, {1.f, true}}) {
+    for (const auto& [side, isOnIt] : {std::pair{-1.f, false}, {-0.5f, true}, {1.2f, true}, {1.6f, false}}) {
         player.SetPosition(driver::RequireObject(pad).Position() + towardsCamera * side);
         Do("wait 4");
         EXPECT_EQ(Do("find Screen_Welcome")["active"].AsBool(), isOnIt) << "standing on the side " << side;
