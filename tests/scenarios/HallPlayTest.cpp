@@ -8,7 +8,10 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/hall/customers/Customer.h"
 #include "game/hall/customers/CustomerManager.h"
+#include "game/hall/pads/ActivatePanel.h"
 #include "support/Scenario.h"
+
+#include <fmt/format.h>
 
 using namespace engine;
 
@@ -83,22 +86,64 @@ TEST_F(HallPlay, ASignAboveItsPadLeavesThePlayersHeadInSight)
     }
 }
 
-// Seen from above and in front, a player whose feet stand just in front of a pad looks as if on it; one as far behind
-// it looks beside it.
+// Seen from above and in front, a player whose feet stand on a pad's far half looks on it, and so does one whose feet
+// stand just in front of it, under its sign, with the head over the ring; one a metre behind it or a step further in
+// front looks beside it.
 TEST_F(HallPlay, APadTakesAPlayerWhoLooksOnIt)
 {
-    Do("set IsFirstLaunch 0\nset UnlockedAmount 1\nset TutorialStep 4\nads nofill\nplay hall");
+    Do("set IsIdlePlayingTutorialShown 1\nset IsFirstLaunch 0\nset UnlockedAmount 1\nset TutorialStep 4\nads "
+       "nofill\nplay hall");
     const std::string pad = "Machine 0/Unlocked Root/Pad";
     Do("walk " + pad + "\nwalk Counter/Pad\nwait 2");
     Vec3 towardsCamera = -Camera::Main()->Owner()->Forward();
     towardsCamera = glm::normalize(Vec3(towardsCamera.x, 0, towardsCamera.z));
     SceneObject& player = driver::RequireObject("Player");
-    for (const float side : {-1.f, 1.f}) {
+    for (const auto& [side, isOnIt] : {std::pair{-1.f, false}, {-0.5f, true}, {1.2f, true}, {1.6f, false}}) {
         player.SetPosition(driver::RequireObject(pad).Position() + towardsCamera * side);
         Do("wait 4");
-        EXPECT_EQ(Do("find Screen_Welcome")["active"].AsBool(), side > 0) << "standing on the side " << side;
+        EXPECT_EQ(Do("find Screen_Welcome")["active"].AsBool(), isOnIt) << "standing on the side " << side;
+        if (isOnIt)
+            Do("tap Tap To Start Button\nwait 0.6\ntap Exit Button\nwait 2\nwalk Counter/Pad\nwait 1");
     }
 }
+
+class PadSigns : public Scenario, public testing::WithParamInterface<int> {};
+
+// A player who stands between two pads sees both their signs in full, side by side.
+TEST_P(PadSigns, NeverOverlapWhileThePlayerStandsBetweenTheirPads)
+{
+    Do(fmt::format("set IsFirstLaunch 0\nset UnlockedAmount {}\nset TutorialStep 4\nads nofill\nplay hall",
+                   GetParam()));
+    std::vector<SceneObject*> pads;
+    for (const auto& pad : Scenes::FindAll<ActivatePanel>())
+        pads.push_back(pad->Owner());
+    const auto isOver = [](const SceneObject& i_Sign, const SceneObject& i_Other) {
+        const auto rects = [](const SceneObject& i_Sign) {
+            std::vector<Rect> rects;
+            for (const SceneObject* part : i_Sign.Children())
+                if (part->IsActive())
+                    rects.push_back(part->Get<RectTransform>()->ScreenRect(Camera::Main()));
+            return rects;
+        };
+        for (const Rect& a : rects(i_Sign))
+            for (const Rect& b : rects(i_Other))
+                if (a.Min.x < b.Max().x && b.Min.x < a.Max().x && a.Min.y < b.Max().y && b.Min.y < a.Max().y)
+                    return true;
+        return false;
+    };
+    for (size_t i = 0; i < pads.size(); ++i)
+        for (size_t j = i + 1; j < pads.size(); ++j) {
+            const Vec3 middle = (pads[i]->Position() + pads[j]->Position()) / 2.f;
+            if (glm::distance(pads[i]->Position(), pads[j]->Position()) > 3.3f)
+                continue;
+            driver::PlayerObject().SetPosition(middle);
+            Do("wait 1");
+            EXPECT_FALSE(isOver(*pads[i]->FindChild("Sign"), *pads[j]->FindChild("Sign")))
+                << pads[i]->Path() << " and " << pads[j]->Path();
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachUnlock, PadSigns, testing::Range(0, 15));
 
 // The player's pose is held still, so that only the sign moves; signs fade on the real clock.
 TEST_F(HallPlay, ASignFadesOnlyWellBeforeThePlayersFaceAndComesBackOnceItIsClear)

@@ -24,16 +24,20 @@ constexpr Vec3 c_SIGN_BELOW{0, -1.15f, -3};
 constexpr Vec3 c_SIGN_ABOVE{0, 2.1f, -2};
 constexpr float c_SIGN_METRES_A_UNIT = 0.0066f;
 constexpr float c_NEAR_RADIUS = 1.35f;
-constexpr float c_STEP_RADIUS = 0.5f;
-/// From the pad, in its axes, which turn with the camera. Seen from above and in front, a player looks on a pad while
-/// their feet stand on the ground in front of it: the place that counts as on the pad lies that way.
-constexpr Vec3 c_STEP_CENTRE{0, c_STEP_RADIUS, -0.3f};
+constexpr float c_NEAR_HEIGHT = 0.5f;
+/// In the pad's axes, which turn with the camera; the player's body adds its radius all round. Seen from above and in
+/// front, a player looks on a pad while they stand on it, and while their feet stand just in front of it, hidden by its
+/// sign, with their head over the ring: the place that counts reaches to the ring's far edge and sides, and well
+/// towards the camera.
+constexpr Vec3 c_STEP_SIZE{0.9f, 1, 1.35f};
+constexpr Vec3 c_STEP_CENTRE{0, 0.5f, -0.325f};
 
-TriggerListener* addTrigger(SceneObject* i_Pad, std::string i_Name, float i_Radius, const Vec3& i_Centre)
+template <class T, class... Args>
+TriggerListener* addTrigger(SceneObject* i_Pad, std::string i_Name, const Args&... i_Args)
 {
     SceneObject* object = i_Pad->AddChild(std::move(i_Name));
     object->SetLayer(layer::c_PAD);
-    object->Add<SphereCollider>(i_Radius, i_Centre)->m_IsTrigger = true;
+    object->Add<T>(i_Args...)->m_IsTrigger = true;
     return object->Add<TriggerListener>();
 }
 
@@ -93,9 +97,11 @@ void DressPad(ActivatePanel* io_Pad, const PadLook& i_Look, const CameraPlan& i_
     SceneObject* pad = io_Pad->Owner();
     pad->SetPosition(OnFloor(i_Look.At));
     pad->SetEulerAngles({0, i_Camera.Yaw, 0});
-    io_Pad->m_ShowDetailedTriggerListener = addTrigger(pad, "Near Trigger", c_NEAR_RADIUS, c_UP * c_STEP_RADIUS);
+    io_Pad->m_ShowDetailedTriggerListener =
+        addTrigger<SphereCollider>(pad, "Near Trigger", c_NEAR_RADIUS, c_UP * c_NEAR_HEIGHT);
+    const Vec3 flat{i_Look.Scale, 1, i_Look.Scale};
     io_Pad->m_ActivateTriggerListener =
-        addTrigger(pad, "Step Trigger", c_STEP_RADIUS * i_Look.Scale, c_STEP_CENTRE * Vec3(1, 1, i_Look.Scale));
+        addTrigger<BoxCollider>(pad, "Step Trigger", c_STEP_SIZE * flat, c_STEP_CENTRE * flat);
     addMark(io_Pad, i_Look);
     addPanel(io_Pad, i_Look, i_Camera);
 }
