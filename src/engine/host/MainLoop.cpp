@@ -45,7 +45,11 @@ private:
         case SDL_WINDOWEVENT_FOCUS_GAINED: m_Runtime.SetFocused(true); break;
         case SDL_WINDOWEVENT_FOCUS_LOST: m_Runtime.SetFocused(false); break;
         case SDL_WINDOWEVENT_HIDDEN:
-        case SDL_WINDOWEVENT_MINIMIZED: m_Runtime.SetPaused(true); break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            // The game cancels the fingers: their lifts may never come, and must not hold their numbers.
+            m_Fingers.fill(std::nullopt);
+            m_Runtime.SetPaused(true);
+            break;
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED: m_Runtime.SetPaused(false); break;
