@@ -1,6 +1,8 @@
 #include "driver/HallQueries.h"
 #include "driver/SceneQueries.h"
 #include "driver/Touching.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "framework/core/flow/GameManager.h"
 #include "framework/core/storage/StorageManager.h"
@@ -209,6 +211,19 @@ TEST_F(Machine, TheRewardIsPaidOnceAndTheExitStaysWithinReach)
     EXPECT_EQ(Stored("Cash").AsInt(), cash + 100);
     EXPECT_EQ(Game().GameState, sdk::eGameState::Idle);
     EXPECT_TRUE(driver::CanPress(driver::FindObject("Exit Button")));
+}
+
+TEST_F(Machine, TheRatingPromptOfTheLastStageIsDrawnOverTheConfetti)
+{
+    Do("play enter 5");
+    Game().LevelCompleted();
+    Do("wait 0.5");
+    ASSERT_TRUE(IsShown("Rate Us"));
+    const int prompt = driver::RequireObject("Rate Us").Get<Canvas>()->SortingOrder();
+    const auto confetti = driver::RequireObject("Screen_LevelCompleted").GetAllInChildren<ParticleSystem>();
+    ASSERT_FALSE(confetti.empty());
+    for (const ParticleSystem* burst : confetti)
+        EXPECT_LT(burst->SortingOrder(), prompt) << burst->Owner()->Name();
 }
 
 TEST_F(Machine, ARewardLeftUnclaimedIsPaidAtTheNextStartAndAClaimedOneIsNot)
