@@ -108,6 +108,19 @@ INSTANTIATE_TEST_SUITE_P(
                     Sale{"SkinDino", "$1.99", {{"IsSkinPurchased_Dino", 1}}}),
     [](const auto& i_Case) { return i_Case.param.Card; });
 
+TEST_F(Monetisation, ADoubleTapOnAStoreFrontsCloseButtonPressesNothingBehindIt)
+{
+    // The hall's settings button lies under the close button of both.
+    Start();
+    for (const char* opener : {"Shop Button/Button", "Offers Button/Button"}) {
+        Do(fmt::format("tap {}\nwait 1", opener));
+        const Vec2 pixel = *driver::ScreenPosition(driver::RequireObject("Safe Area/Close Button"));
+        Do(fmt::format("touch down {0} {1}\ntouch up {0} {1}\nwait 0.05\ntouch down {0} {1}\ntouch up {0} {1}\nwait 1",
+                       pixel.x, pixel.y));
+        EXPECT_EQ(Do("screens")["open"].Dump(), R"(["Screen_GlobalMap"])") << opener;
+    }
+}
+
 TEST_F(Monetisation, ARefusedPurchaseGrantsNothingAndCanBeTriedAgain)
 {
     Start();
