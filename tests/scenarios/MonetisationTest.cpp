@@ -121,6 +121,26 @@ TEST_F(Monetisation, ADoubleTapOnAStoreFrontsCloseButtonPressesNothingBehindIt)
     }
 }
 
+TEST_F(Monetisation, ADoubleTapOnTheButtonThatClosesAnAdOrAPaymentPressesNothingBehindIt)
+{
+    Start();
+    OpenShop();
+    const auto doubleTap = [&](const char* i_Button) {
+        const Vec2 pixel = *driver::ScreenPosition(driver::RequireObject(i_Button));
+        Do(fmt::format("touch down {0} {1}\ntouch up {0} {1}\nwait 0.05\ntouch down {0} {1}\ntouch up {0} {1}\nwait 1",
+                       pixel.x, pixel.y));
+    };
+
+    Do("tap Timer/Video Button\nwait 4");
+    doubleTap("Test Ad/Close Button");
+    EXPECT_TRUE(Shows("Screen_ShopIAP")) << "its close button lies over the ad's";
+
+    Press("Tickets10");
+    doubleTap("Pay Button");
+    EXPECT_EQ(Number("AdTicket"), 5);
+    EXPECT_FALSE(Shows("Payment Sheet")) << "the endless pack's button lies under the sheet's";
+}
+
 TEST_F(Monetisation, ARefusedPurchaseGrantsNothingAndCanBeTriedAgain)
 {
     Start();

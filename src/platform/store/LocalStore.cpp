@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "platform/device/Reachability.h"
 
+#include "platform/TouchShield.h"
 #include <algorithm>
 
 using namespace engine;
@@ -43,6 +44,7 @@ void PaymentSheet::Ask(const ProductMetadata& i_Product, Action<bool> i_OnAnswer
 
 void PaymentSheet::answer(bool i_Buys)
 {
+    TouchShield::Raise(*Owner());
     Owner()->SetActive(false);
     Owner()->Destroy();
     std::exchange(m_OnAnswer, nullptr)(i_Buys);
