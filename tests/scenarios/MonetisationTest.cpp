@@ -438,6 +438,25 @@ TEST_F(Monetisation, TheRatingPromptTakesNoTapUntilItHasComeUp)
     EXPECT_FALSE(Shows("Rate Us"));
 }
 
+TEST_F(Monetisation, ADoubleTapOnTheRatingPromptsAnswersPressesNothingOfTheLevelEndBehindIt)
+{
+    Do("set UnlockedAmount 14\nset TutorialStep 4");
+    Start();
+    Do("play enter 5");
+    for (const char* answer : {"No Button", "Later Button"}) {
+        sdk::GameManager::Instance()->LevelCompleted();
+        Do("wait 1");
+        ASSERT_TRUE(Shows("Rate Us"));
+        const Vec2 pixel = *driver::ScreenPosition(driver::RequireObject(answer));
+        Do(fmt::format("touch down {0} {1}\ntouch up {0} {1}\nwait 0.05\ntouch down {0} {1}\ntouch up {0} {1}\nwait 1",
+                       pixel.x, pixel.y));
+        EXPECT_FALSE(Shows("Rate Us"));
+        EXPECT_FALSE(Shows("Test Ad")) << answer << " lies over the video button of the level's end";
+        EXPECT_TRUE(Shows("Screen_LevelCompleted"));
+        Do("set RateUsLevelsBlackList \"\"\nset IsAllowedToShow 1\ntap No Thanks Button\nwait 5\nplay enter 5");
+    }
+}
+
 TEST_F(Monetisation, AnAdBreakDueOverTheLevelEndWaitsUntilItsPopUpsAndAdsHaveClosed)
 {
     // Level 6 asks for a rating, and the first ad break falls due while the player looks at its end.

@@ -8,7 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "platform/TouchShield.h"
+#include "engine/ui/TouchShield.h"
 
 using namespace engine;
 

@@ -4,9 +4,9 @@
 #include "engine/base/Json.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TouchShield.h"
 #include "platform/device/Reachability.h"
 
-#include "platform/TouchShield.h"
 #include <algorithm>
 
 using namespace engine;

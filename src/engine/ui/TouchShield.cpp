@@ -1,4 +1,4 @@
-#include "platform/TouchShield.h"
+#include "engine/ui/TouchShield.h"
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
@@ -7,9 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 
-using namespace engine;
-
-namespace platform {
+namespace engine {
 
 void TouchShield::Raise(SceneObject& i_Window)
 {
@@ -39,4 +37,4 @@ void TouchShield::FrameHook()
         Owner()->Destroy();
 }
 
-}  // namespace platform
+}  // namespace engine
