@@ -483,6 +483,15 @@ TEST_F(Monetisation, AnAdBreakDueOverTheLevelEndWaitsUntilItsPopUpsAndAdsHaveClo
     EXPECT_FALSE(Shows("Screen_AdBreak"));
 }
 
+TEST_F(Monetisation, AnAdBreakDueWhileThePaymentSheetIsOpenWaitsUntilItIsAnswered)
+{
+    Start();
+    Do("play hall\nwait 270\ntap No Ads Button/Button\nwait 60");
+    EXPECT_FALSE(Shows("Screen_AdBreak")) << "it would come up under the sheet";
+    Do("tap Cancel Button\nwait 2");
+    EXPECT_TRUE(Shows("Screen_AdBreak"));
+}
+
 TEST_F(Monetisation, AnAdBreakDueOnTheWayIntoAMachineWaitsUntilTheStageHasStarted)
 {
     Do("set UnlockedAmount 2\nset TutorialStep 4\nset IsInterstitialShown 1");
