@@ -108,6 +108,39 @@ INSTANTIATE_TEST_SUITE_P(
                     Sale{"SkinDino", "$1.99", {{"IsSkinPurchased_Dino", 1}}}),
     [](const auto& i_Case) { return i_Case.param.Card; });
 
+TEST_F(Monetisation, ADoubleTapOnAStoreFrontsCloseButtonPressesNothingBehindIt)
+{
+    // The hall's settings button lies under the close button of both.
+    Start();
+    for (const char* opener : {"Shop Button/Button", "Offers Button/Button"}) {
+        Do(fmt::format("tap {}\nwait 1", opener));
+        const Vec2 pixel = *driver::ScreenPosition(driver::RequireObject("Safe Area/Close Button"));
+        Do(fmt::format("touch down {0} {1}\ntouch up {0} {1}\nwait 0.05\ntouch down {0} {1}\ntouch up {0} {1}\nwait 1",
+                       pixel.x, pixel.y));
+        EXPECT_EQ(Do("screens")["open"].Dump(), R"(["Screen_GlobalMap"])") << opener;
+    }
+}
+
+TEST_F(Monetisation, ADoubleTapOnTheButtonThatClosesAnAdOrAPaymentPressesNothingBehindIt)
+{
+    Start();
+    OpenShop();
+    const auto doubleTap = [&](const char* i_Button) {
+        const Vec2 pixel = *driver::ScreenPosition(driver::RequireObject(i_Button));
+        Do(fmt::format("touch down {0} {1}\ntouch up {0} {1}\nwait 0.05\ntouch down {0} {1}\ntouch up {0} {1}\nwait 1",
+                       pixel.x, pixel.y));
+    };
+
+    Do("tap Timer/Video Button\nwait 4");
+    doubleTap("Test Ad/Close Button");
+    EXPECT_TRUE(Shows("Screen_ShopIAP")) << "its close button lies over the ad's";
+
+    Press("Tickets10");
+    doubleTap("Pay Button");
+    EXPECT_EQ(Number("AdTicket"), 5);
+    EXPECT_FALSE(Shows("Payment Sheet")) << "the endless pack's button lies under the sheet's";
+}
+
 TEST_F(Monetisation, ARefusedPurchaseGrantsNothingAndCanBeTriedAgain)
 {
     Start();
@@ -405,6 +438,25 @@ TEST_F(Monetisation, TheRatingPromptTakesNoTapUntilItHasComeUp)
     EXPECT_FALSE(Shows("Rate Us"));
 }
 
+TEST_F(Monetisation, ADoubleTapOnTheRatingPromptsAnswersPressesNothingOfTheLevelEndBehindIt)
+{
+    Do("set UnlockedAmount 14\nset TutorialStep 4");
+    Start();
+    Do("play enter 5");
+    for (const char* answer : {"No Button", "Later Button"}) {
+        sdk::GameManager::Instance()->LevelCompleted();
+        Do("wait 1");
+        ASSERT_TRUE(Shows("Rate Us"));
+        const Vec2 pixel = *driver::ScreenPosition(driver::RequireObject(answer));
+        Do(fmt::format("touch down {0} {1}\ntouch up {0} {1}\nwait 0.05\ntouch down {0} {1}\ntouch up {0} {1}\nwait 1",
+                       pixel.x, pixel.y));
+        EXPECT_FALSE(Shows("Rate Us"));
+        EXPECT_FALSE(Shows("Test Ad")) << answer << " lies over the video button of the level's end";
+        EXPECT_TRUE(Shows("Screen_LevelCompleted"));
+        Do("set RateUsLevelsBlackList \"\"\nset IsAllowedToShow 1\ntap No Thanks Button\nwait 5\nplay enter 5");
+    }
+}
+
 TEST_F(Monetisation, AnAdBreakDueOverTheLevelEndWaitsUntilItsPopUpsAndAdsHaveClosed)
 {
     // Level 6 asks for a rating, and the first ad break falls due while the player looks at its end.
@@ -429,6 +481,15 @@ TEST_F(Monetisation, AnAdBreakDueOverTheLevelEndWaitsUntilItsPopUpsAndAdsHaveClo
     EXPECT_FALSE(Shows("Screen_AdBreak"));
     Do("tap Test Ad/Close Button\nwait 2");
     EXPECT_FALSE(Shows("Screen_AdBreak"));
+}
+
+TEST_F(Monetisation, AnAdBreakDueWhileThePaymentSheetIsOpenWaitsUntilItIsAnswered)
+{
+    Start();
+    Do("play hall\nwait 270\ntap No Ads Button/Button\nwait 60");
+    EXPECT_FALSE(Shows("Screen_AdBreak")) << "it would come up under the sheet";
+    Do("tap Cancel Button\nwait 2");
+    EXPECT_TRUE(Shows("Screen_AdBreak"));
 }
 
 TEST_F(Monetisation, AnAdBreakDueOnTheWayIntoAMachineWaitsUntilTheStageHasStarted)

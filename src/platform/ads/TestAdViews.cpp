@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TouchShield.h"
 
 using namespace engine;
 
@@ -21,6 +22,7 @@ void TestAdCard::Begin(bool i_IsRewarded)
 
 void TestAdCard::Close()
 {
+    TouchShield::Raise(*Owner());
     Owner()->SetActive(false);
     Owner()->Destroy();
     std::exchange(OnClosed, nullptr)();

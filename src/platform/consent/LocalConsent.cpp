@@ -1,11 +1,13 @@
 #include "platform/consent/LocalConsent.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/TouchShield.h"
 
 namespace platform {
 
 void ConsentWindow::answer(bool i_IsGiven)
 {
+    engine::TouchShield::Raise(*Owner());
     Owner()->SetActive(false);
     Owner()->Destroy();
     std::exchange(m_OnAnswer, nullptr)(i_IsGiven);

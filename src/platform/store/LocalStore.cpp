@@ -4,6 +4,7 @@
 #include "engine/base/Json.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TouchShield.h"
 #include "platform/device/Reachability.h"
 
 #include <algorithm>
@@ -43,6 +44,7 @@ void PaymentSheet::Ask(const ProductMetadata& i_Product, Action<bool> i_OnAnswer
 
 void PaymentSheet::answer(bool i_Buys)
 {
+    TouchShield::Raise(*Owner());
     Owner()->SetActive(false);
     Owner()->Destroy();
     std::exchange(m_OnAnswer, nullptr)(i_Buys);

@@ -44,6 +44,7 @@ public:
     void Connect() override;
     void Purchase(const std::string& i_Id) override;
     void Confirm(const std::string& i_TransactionId) override;
+    bool IsAsking() const override { return m_Sheet && m_Sheet->IsLive(); }
 
 private:
     std::optional<ePurchaseFailure> refusalOf(const Product* i_Product) const;

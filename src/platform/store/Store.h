@@ -32,6 +32,8 @@ public:
     virtual void Purchase(const std::string& i_Id) = 0;
     /// Says that the goods are safely stored, which ends the transaction.
     virtual void Confirm(const std::string& i_TransactionId) = 0;
+    /// Its payment sheet stands in front of the game, waiting for the player.
+    virtual bool IsAsking() const { return false; }
 
     /// Only some stores leave it to the game to ask for owned goods.
     virtual bool CanRestore() const { return false; }

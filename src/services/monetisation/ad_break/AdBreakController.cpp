@@ -1,10 +1,12 @@
 #include "services/monetisation/ad_break/AdBreakController.h"
 
+#include "engine/scene/Services.h"
 #include "framework/core/Managers.h"
 #include "framework/core/screens/MenuManager.h"
 #include "framework/core/screens/MenuScreensRefs.h"
 #include "framework/core/storage/StorageManager.h"
 #include "game/hall/config/GameConfig.h"
+#include "platform/store/Store.h"
 #include "services/monetisation/ads/AdsInterstitialPreview.h"
 #include "services/monetisation/ads/AdsManager.h"
 #include "services/monetisation/rate_us/InteractionManager.h"
@@ -87,7 +89,8 @@ bool AdBreakController::isInTheWay() const
 {
     const AdsInterstitialPreview* preview = AdsManager::Instance()->AdsInterstitialPreview.Get();
     return m_IsAdOpen || (preview && preview->IsShown()) || isPopUpShown() ||
-           MenuManager::Instance()->IsScreenOpened(c_TRANSITION_SCREEN);
+           MenuManager::Instance()->IsScreenOpened(c_TRANSITION_SCREEN) ||
+           engine::Services::Get<platform::Store>().IsAsking();
 }
 
 bool AdBreakController::isPopUpShown()

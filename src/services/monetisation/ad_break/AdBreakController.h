@@ -4,7 +4,8 @@
 #include "services/monetisation/ads/AdEvents.h"
 
 /// Opens the ad break at intervals, which every other ad starts anew. It stops for good once ads are removed.
-/// One that falls due under another pop-up, an ad or the iris of a machine waits until that has closed.
+/// One that falls due under another pop-up, an ad, the payment sheet or the iris of a machine waits until that has
+/// closed.
 class AdBreakController final : public engine::Component {
 private:
     void EnableHook() override;

@@ -4,6 +4,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/TouchShield.h"
 #include "framework/core/VantaIDs.h"
 #include "framework/core/config/GameSettings.h"
 #include "framework/core/flow/GameManagerBase.h"
@@ -76,6 +77,9 @@ void RateUsPopUp::setShown(bool i_IsShown)
 {
     if (!CanvasRoot)
         return;
+    // It hides at once, over the level's end, whose buttons lie under its own.
+    if (!i_IsShown && CanvasRoot->IsActive())
+        TouchShield::Raise(*CanvasRoot);
     CanvasRoot->SetActive(i_IsShown);
     // It comes up as a level ends, under a finger that may still be tapping the stage's buttons.
     if (auto* group = CanvasRoot->Get<CanvasGroup>(); group && i_IsShown) {

@@ -1,5 +1,6 @@
 #include "services/monetisation/shop/ShopScreens.h"
 
+#include "engine/ui/CanvasGroup.h"
 #include "framework/core/utils/HierarchyExtensions.h"
 #include "framework/presentation/buttons/ExtendedButton.h"
 #include "services/monetisation/purchases/iAPManager.h"
@@ -12,16 +13,23 @@ void StoreFrontScreen::SetRefs()
 
 void StoreFrontScreen::EnableHook()
 {
-    m_CloseButton->Setup({this, [this] { CloseAnim(); }});
+    m_CloseButton->Setup({this, [this] { FadeOut(); }});
+}
+
+void StoreFrontScreen::FadeOut()
+{
+    m_CanvasGroup->SetInteractable(false);
+    m_AnimateOnClose = DefaultAnimateOnClose;
+    CloseAnim();
 }
 
 void Screen_EpicOfferIAP::EnableHook()
 {
     StoreFrontScreen::EnableHook();
-    sdk::iAPManager::OnEpicOfferPurchased.Add(this, &Screen_EpicOfferIAP::CloseAnim);
+    sdk::iAPManager::OnEpicOfferPurchased.Add(this, &Screen_EpicOfferIAP::FadeOut);
 }
 
 void Screen_EpicOfferIAP::DisableHook()
 {
-    sdk::iAPManager::OnEpicOfferPurchased.Remove(this, &Screen_EpicOfferIAP::CloseAnim);
+    sdk::iAPManager::OnEpicOfferPurchased.Remove(this, &Screen_EpicOfferIAP::FadeOut);
 }

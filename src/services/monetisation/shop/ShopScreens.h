@@ -9,6 +9,9 @@ public:
 
 protected:
     void EnableHook() override;
+    /// Fades out, taking presses without acting on them until it has gone, so that the second tap of a double tap on
+    /// its close button presses nothing.
+    void FadeOut();
 
 private:
     engine::Ref<sdk::ExtendedButton> m_CloseButton;
