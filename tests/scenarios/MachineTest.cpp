@@ -92,15 +92,22 @@ TEST_F(Machine, WhatAStayEarnedIsPaidAtTheNextStartIfTheGameEndedBeforeItWasClai
             sum += dynamic_cast<const CouponItem*>(pickup) ? pickup->Value() : 0;
         return sum;
     };
-    Do("set IsIdlePlayingTutorialShown 1\nplay enter 0\nwait 30");
-    const int earned = Stored("UnclaimedPlayingIncome").AsInt();
-    EXPECT_GT(earned, 0);
-    for (const int paid : {earned, 0}) {
+    const auto restartPays = [&](int i_Paid) {
         const int before = coupons();
         Do("restart\nstart\nwait 2");
-        EXPECT_EQ(coupons() - before, paid);
+        EXPECT_EQ(coupons() - before, i_Paid);
         EXPECT_EQ(Stored("UnclaimedPlayingIncome").AsInt(), 0);
-    }
+    };
+    // The first exit offers ten, though so short a stay earned nothing.
+    Do("play enter 0\ntap Exit Button\nwait 1.5");
+    ASSERT_TRUE(IsShown("Screen_MachineExitPopUp"));
+    restartPays(10);
+
+    Do("play enter 0\nwait 30");
+    const int earned = Stored("UnclaimedPlayingIncome").AsInt();
+    EXPECT_GT(earned, 0);
+    restartPays(earned);
+    restartPays(0);
 }
 
 TEST_F(Machine, TheIrisPlaysThroughAReset)

@@ -25,5 +25,11 @@ int StoredTimer::SecondsLeft(int i_Wait) const
     }
     if (*start == DateTime::MaxValue())
         return SaturatingAdd(i_Wait, std::numeric_limits<int>::min());
-    return SaturatingSubtract(i_Wait, TruncateToInt(DateTime::Now().SecondsSince(*start)));
+    const DateTime now = DateTime::Now();
+    // A clock set back past the start would stretch the wait by as much; the wait begins again instead.
+    if (now < *start) {
+        Start();
+        return i_Wait;
+    }
+    return SaturatingSubtract(i_Wait, TruncateToInt(now.SecondsSince(*start)));
 }

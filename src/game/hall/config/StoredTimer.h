@@ -9,6 +9,7 @@ struct StoredTimer {
     void Start() const;
     /// From now on, no wait has anything left.
     void Complete() const;
-    /// What is left of a wait of that many seconds; negative once it is overdue.
+    /// What is left of a wait of that many seconds; negative once it is overdue. Never more than the wait: a start
+    /// that lies ahead of the clock becomes now.
     int SecondsLeft(int i_Wait) const;
 };

@@ -80,6 +80,7 @@ void ArcadeMachinePlayingIncomeController::settleIncome()
     if (!IsIdlePlayingTutorialShown()) {
         IsIdlePlayingTutorialShown.Set(true);
         Income = std::max(*Income, c_LEAST_FIRST_INCOME);
+        Unclaimed.Set(*Income);
     } else if (Time::Now() - m_PlayTime <= hall::Tuning().ArcadeMachine.ShowPopUpThreshold) {
         return OnClaimNotEnoughIncome(*Income);
     }

@@ -187,8 +187,10 @@ TEST_F(GameConfigTest, TheRewardTimerFollowsTheWallClock)
     EXPECT_EQ(ladder.Cooldown(), 60);
     m_WallClock += 25.9;
     EXPECT_EQ(ladder.Cooldown(), 35);
-    m_WallClock -= 125.9;
-    EXPECT_EQ(ladder.Cooldown(), 160);
+    m_WallClock -= 3600;
+    EXPECT_EQ(ladder.Cooldown(), 60);
+    m_WallClock += 20.5;
+    EXPECT_EQ(ladder.Cooldown(), 40);
     ladder.CompleteTimer();
     EXPECT_LT(ladder.Cooldown(), 0);
 
