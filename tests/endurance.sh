@@ -161,6 +161,9 @@ run_soak() {
     next=$start
     while ask stats && now=$(jq '.seconds | floor' <<<"$answer") && ((now < start + seconds)); do
         if ((now >= next)); then
+            # A moment later, once a burst of effects that the last round began has passed.
+            ask "wait 2"
+            ask stats
             jq -c . <<<"$answer" >>"$work/soak.jsonl"
             jq -r '[.seconds, .objects, .tweens, .calls, .routines, .handlers, .pickups, .memory]
                    | map(floor) | @tsv' <<<"$answer" | xargs printf '%8s %8s %7s %6s %9s %9s %8s %8s\n'

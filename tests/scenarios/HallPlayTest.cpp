@@ -1,11 +1,16 @@
 #include "driver/HallQueries.h"
 #include "driver/SceneQueries.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/Input.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Screen.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "framework/core/input/InputManager.h"
+#include "game/hall/config/GameConfig.h"
 #include "game/hall/customers/Customer.h"
 #include "game/hall/customers/CustomerManager.h"
 #include "game/hall/pads/ActivatePanel.h"
@@ -83,6 +88,46 @@ TEST_F(HallPlay, ASignAboveItsPadLeavesThePlayersHeadInSight)
             const Rect rect = part->Get<RectTransform>()->ScreenRect(Camera::Main());
             EXPECT_FALSE(part->IsActive() && rect.Contains(Vec2(head))) << pad << ": " << part->Name();
         }
+    }
+}
+
+// A player who runs along a wall into the mouth of a gap beside a piece of furniture, narrower than itself, and then
+// turns away from the wall slides off at once rather than stay wedged there.
+TEST_F(HallPlay, ThePlayerTurningOutOfTheMouthOfAGapSlidesFree)
+{
+    Do("set IsFirstLaunch 0\nset UnlockedAmount 14\nset TutorialStep 4\nads nofill\nplay hall");
+    SceneObject& player = driver::PlayerObject();
+    const auto way = [](float i_Degrees) {
+        return Vec3(std::sin(glm::radians(i_Degrees)), 0, std::cos(glm::radians(i_Degrees)));
+    };
+    const Vec2 finger = Vec2(Screen::Size()) * Vec2(0.6f, 0.25f);
+    const auto run = [&](float i_Degrees, double i_Seconds) {
+        const Vec3 seen = Euler(0, -Camera::Main()->Owner()->EulerAngles().y, 0) * way(i_Degrees);
+        const float reach = GameConfig::Instance()->Input.Joystick.Radius * Screen::Dpi();
+        for (int frame = 0; frame < i_Seconds * 60; ++frame) {
+            Input::Push(
+                {eTouchPhase::Moved, sdk::InputManager::Instance()->JoystickPosition() + Vec2(seen.x, seen.z) * reach});
+            m_Driver.Frame();
+        }
+    };
+    struct Gap {
+        const char* Where;
+        Vec3 From;
+        float Along, Away;
+    };
+    for (const auto& [where, from, along, away] : {Gap{"behind the umbrella", {5, 0, -0.5f}, 90, 135},
+                                                   Gap{"beside the hotdog stand's plant", {8.75f, 0, 21}, 0, 30}}) {
+        player.SetPosition(from);
+        player.Get<Rigidbody>()->SetVelocity(c_ZERO);
+        player.Get<Rigidbody>()->SetRotation(LookRotation(way(along)));
+        Input::Push({eTouchPhase::Began, finger});
+        m_Driver.Frame();
+        run(along, 0.6);
+        const Vec3 stopped = player.Position();
+        run(away, 0.5);
+        Input::Push({eTouchPhase::Ended, finger});
+        Do("wait 0.5");
+        EXPECT_GT(glm::distance(player.Position(), stopped), 0.5f) << where;
     }
 }
 
