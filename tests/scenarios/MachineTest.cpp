@@ -4,6 +4,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "framework/core/flow/GameManager.h"
 #include "framework/core/storage/StorageManager.h"
 #include "game/hall/boosts/SpeedBoostButton.h"
@@ -166,6 +167,34 @@ TEST_F(Machine, TheFirstSpeedBoostIsFreeAndEachOneRunOutMakesTheNextLongerAndStr
     EXPECT_FALSE(SpeedBoostButton::IsActive());
     EXPECT_EQ(Stored("SpeedBoostWatchedAmount").AsInt(), 3);
     EXPECT_EQ(text("Speed Boost/Boost Button/Offer/Value"), "x2.6");
+}
+
+TEST_F(Machine, TheBoostsHandsLeaveTheirValuesReadable)
+{
+    const auto textOf = [](const std::string& i_Name) {
+        const SceneObject& label = driver::RequireObject(i_Name);
+        const auto& rectangle = *label.Get<RectTransform>();
+        const Rect box = rectangle.ScreenRect(nullptr);
+        const Vec2 size = label.Get<Text>()->TextSize() * box.Size / rectangle.LocalRect().Size;
+        return Rect{box.Center() - size * 0.5f, size};
+    };
+    const auto overlap = [](const Rect& i_A, const Rect& i_B) {
+        return glm::all(glm::lessThan(i_A.Min, i_B.Min + i_B.Size)) &&
+               glm::all(glm::lessThan(i_B.Min, i_A.Min + i_A.Size));
+    };
+    Do("play enter 1\nwait 152");
+    for (const std::string boost : {"Speed Boost", "Income Boost"}) {
+        ASSERT_TRUE(IsShown(boost + "/Boost Button/Offer/Hand")) << boost;
+        const Rect value = textOf(boost + "/Boost Button/Offer/Value");
+        ASSERT_GT(value.Size.x, 0) << boost;
+        for (int step = 0; step < 10; ++step) {
+            const Rect glove = driver::RequireObject(boost + "/Boost Button/Offer/Hand/Glove")
+                                   .Get<RectTransform>()
+                                   ->ScreenRect(nullptr);
+            EXPECT_FALSE(overlap(glove, value)) << boost << " at step " << step;
+            Do("wait 0.1");
+        }
+    }
 }
 
 TEST_F(Machine, ASpeedBoostCostsOneTicketAndHoldsTheFeverToItsEnd)

@@ -1,4 +1,9 @@
+#include "driver/SceneQueries.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Screen.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/PointerRouter.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/core/flow/GameManager.h"
 #include "game/hall/config/GameConfig.h"
 #include "game/stages/squads/Level1.h"
@@ -250,6 +255,28 @@ TEST_F(StageShop, OnlyAPaidConversionRaisesItsPrice)
     EXPECT_EQ(Number("MachineLevel_0"), 2);
     EXPECT_EQ(Number("ConvertLevel_1"), 1);
     EXPECT_NE(Text("Convert Button/RV/Income/Pair/Text"), income);
+}
+
+TEST_F(StageShop, TheIncomeBadgeAndTheInfoButtonBesideItTakeTheirOwnTaps)
+{
+    Do("set IsUpgradeMachinesTutorialShown 1\nset AdTicket 3\nset Coin2 0");
+    EnterStill(1);
+    const auto controlAt = [](Vec2 i_Pixel) { return PointerRouter::ControlAt(i_Pixel); };
+    const auto rectOf = [](const std::string& i_Name) {
+        return driver::RequireObject(i_Name).Get<RectTransform>()->ScreenRect(nullptr);
+    };
+    for (const Vec2Int size : {Vec2Int(540, 960), Vec2Int(432, 1008), Vec2Int(768, 1024)}) {
+        Screen::SetSize(size);
+        Do("wait 0.5");
+        const SceneObject& badge = driver::RequireObject("Income Button/RV/Payment/Ticket Label");
+        ASSERT_TRUE(badge.IsActive());
+        const Rect ticket = rectOf("Income Button/RV/Payment/Ticket Label");
+        EXPECT_EQ(controlAt({ticket.Min.x + ticket.Size.x * 0.75f, ticket.Center().y}), badge.GetInParents<Control>())
+            << size.x << "x" << size.y << ": the right of the badge";
+        const Rect info = rectOf("Info Button/Icon");
+        EXPECT_EQ(controlAt({info.Min.x + 2, info.Center().y}), driver::RequireObject("Info Button").Get<Control>())
+            << size.x << "x" << size.y << ": the left edge of the info button";
+    }
 }
 
 TEST_F(StageShop, ALineStageSellsAtItsOwnPricesForItsOwnCoin)

@@ -79,7 +79,9 @@ void dressBoost(BoostButton* io_Boost, eHue i_Hue, const Pictogram& i_Icon)
     io_Boost->m_InactiveExtras = {offer};
     io_Boost->m_IncreaseValueText = AddLabel(offer, "Value", Bottom(0, 8, c_BOOST_SIDE, 64), "");
     io_Boost->m_RV = AddIcon(offer, "Video", TopLeft(14, -18, 70), "icons/video")->Owner();
-    io_Boost->m_TutorialHand = AddHand(offer, "Hand", Middle(-10, 0, 130));
+    // The hand reaches in from the left, so that the value under the face stays readable.
+    SceneObject* hand = io_Boost->m_TutorialHand = AddHand(offer, "Hand", Middle(-66, 12, 130));
+    hand->SetLocalScale(Vec3(-1, 1, 1));
 }
 
 template <class T>

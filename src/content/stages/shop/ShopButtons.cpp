@@ -69,12 +69,13 @@ private:
 };
 
 /// What pays in place of coins. The clock shows while both labels are hidden, which is during a ticket's cooldown.
+/// It sticks out of the button, and a press on any of it is a press on the button.
 void addPaymentBadge(Node i_Face)
 {
     SceneObject* badge = AddBox(i_Face, "Payment", TopRight(-36, 4, 88));
-    AddRoundFace(badge, "Cooldown", Whole(), eHue::Grey, "icons/clock");
-    AddRoundFace(badge, "RV Label", Whole(), eHue::Pink, "icons/video");
-    AddRoundFace(badge, "Ticket Label", Whole(), eHue::Yellow, "icons/ad_ticket");
+    AddRoundFace(badge, "Cooldown", Whole(), eHue::Grey, "icons/clock")->SetAcceptsPointers(true);
+    AddRoundFace(badge, "RV Label", Whole(), eHue::Pink, "icons/video")->SetAcceptsPointers(true);
+    AddRoundFace(badge, "Ticket Label", Whole(), eHue::Yellow, "icons/ad_ticket")->SetAcceptsPointers(true);
 }
 
 /// Returns the enabled, video and disabled look.
@@ -119,8 +120,9 @@ void DressConvertButton(ConvertButtonBase* io_Button, sdk::eCollectableType i_Co
         io_Button->m_IncomeTexts.emplace_back(AddCaption(face, "Income", TopRight(-108, -108, 176, 54), income));
     io_Button->Owner()->Add<SaleCheer>("ui/upgrade");
 
-    auto* info = AddBareButton(io_Button, "Info Button", TopLeft(22, 0, 110));
-    AddIcon(info, "Icon", Whole(22), "icons/info");
+    // Its touch area stops short of the left, where the neighbour's payment badge reaches over the gap.
+    auto* info = AddBareButton(io_Button, "Info Button", TopLeft(36, 0, 88, 110));
+    AddIcon(info, "Icon", Middle(-14, 0, 66), "icons/info");
     io_Button->m_InfoButton = info->Owner()->Add<ConvertInfoButton>();
 }
 
