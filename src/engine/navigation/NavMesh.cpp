@@ -26,6 +26,16 @@ std::span<const dtPolyRef> NavMesh::FindPath(const NavPoint& i_From, const NavPo
     return std::span(m_Path).first(count);
 }
 
+Vec3 NavMesh::StraightReach(const NavPoint& i_From, const Vec3& i_To) const
+{
+    const Vec3 to{i_To.x, 0, i_To.z};
+    float along = 0;
+    Vec3 normal;
+    int count = 0;
+    m_Query.raycast(i_From.Polygon, &i_From.Position.x, &to.x, &m_Filter, &along, &normal.x, nullptr, &count, 0);
+    return i_From.Position + (to - i_From.Position) * std::min(along, 1.f);
+}
+
 Vec3 NavMesh::FirstCorner(const Vec3& i_From, const Vec3& i_To, std::span<const dtPolyRef> i_Path) const
 {
     std::array<Vec3, 2> corners{i_From, i_To};

@@ -30,6 +30,9 @@ public:
         return nearest(i_Point, islandOf(i_From));
     }
 
+    /// The goal, or where the floor ends on the straight way to it.
+    Vec3 StraightReach(const NavPoint& i_From, const Vec3& i_To) const;
+
     /// The polygons from one point to the other; good until the next call.
     std::span<const dtPolyRef> FindPath(const NavPoint& i_From, const NavPoint& i_To);
     /// The first corner of the shortest way through those polygons, or its end.

@@ -31,6 +31,13 @@ Vec3 NavSurface::NextCorner(const Vec3& i_From, const Vec3& i_To)
     return mesh->FirstCorner(from.Position, to.Position, mesh->FindPath(from, to)) + c_UP * Crowd::Get().Height();
 }
 
+Vec3 NavSurface::StraightReach(const Vec3& i_From, const Vec3& i_To)
+{
+    const NavMesh* mesh = Crowd::Get().Mesh();
+    Require(mesh, "the scene has no NavSurface");
+    return mesh->StraightReach(mesh->Nearest(i_From), mesh->Nearest(i_To).Position) + c_UP * Crowd::Get().Height();
+}
+
 void NavSurface::ValidateHook()
 {
     const float floor = Owner()->Position().y;

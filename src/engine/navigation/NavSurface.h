@@ -15,6 +15,9 @@ public:
 
     /// Where to head for next, on the shortest way to the nearest point that can be reached.
     static Vec3 NextCorner(const Vec3& i_From, const Vec3& i_To);
+    /// The nearest point on the floor to the goal, or where the floor ends on the straight way there from the start's
+    /// nearest point; at the agents' height.
+    static Vec3 StraightReach(const Vec3& i_From, const Vec3& i_To);
 
     Rect m_Area;
     float m_Clearance = 0.3f;   ///< How far paths keep from obstacles.

@@ -2,6 +2,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
+#include "game/hall/HallServices.h"
 #include "game/hall/HallTest.h"
 #include "game/hall/counter/Token.h"
 #include "game/hall/counter/TokenCounter.h"
@@ -121,6 +122,32 @@ TEST_F(CustomersTest, EveryLineHasSixMetresFreeBehindItsPoint)
                                     point.z - c_LINE_METRES < middle.z + half.z;
             EXPECT_FALSE(isInTheWay) << line->Owner()->Path() << " runs into " << box->Owner()->Path();
         }
+    }
+}
+
+// The counter's longest line, with the doubled crowd, is longer than the room from its point to the kerb.
+TEST_F(CustomersTest, ALongLineTurnsAlongTheKerbWithNobodyStandingInAnother)
+{
+    constexpr int c_LONGEST_LINE = 20;
+    constexpr float c_CLOSEST = 0.6f;
+    Open(c_UNLOCK_COUNT, c_AFTER_TUTORIAL);
+    closeDoors();
+    StandAside();
+    std::vector<const Customer*> line;
+    for (int i = 0; i < c_LONGEST_LINE; ++i) {
+        auto* customer = hall::TakeFromPool(ePoolType::Customer, Object("Entrance").Position())->Get<Customer>();
+        customer->Initialize();
+        line.push_back(customer);
+        Wait(1.5f);
+    }
+    Wait(60);
+
+    ASSERT_EQ(counterLine()->Length(), c_LONGEST_LINE);
+    for (size_t i = 0; i < line.size(); ++i) {
+        EXPECT_EQ(line[i]->SecondsOnItsWay(), 0) << i;
+        const Vec3 at = line[i]->Owner()->Position();
+        for (size_t j = i + 1; j < line.size(); ++j)
+            EXPECT_GT(glm::distance(at, line[j]->Owner()->Position()), c_CLOSEST) << i << " and " << j;
     }
 }
 

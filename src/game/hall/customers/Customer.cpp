@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Random.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavSurface.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/hall/HallServices.h"
@@ -222,8 +223,25 @@ Vec3 Customer::targetPosition() const
     }
     if (!m_NextQueueCustomer)
         return m_Queue->Position();
-    const SceneObject* ahead = m_NextQueueCustomer->Owner();
-    return ahead->Position() - ahead->Forward() * hall::Tuning().Customers.Queue.DistanceBetweenCustomers;
+    return spotBehind(*m_NextQueueCustomer->Owner());
+}
+
+// Straight behind the one ahead. Where a wall or furniture is in the way, the line turns a quarter along it, first the
+// one way and else the other, so that a line always bends the same way at the same wall.
+Vec3 Customer::spotBehind(const SceneObject& i_Ahead)
+{
+    constexpr float c_TURNS[]{0, -90, 90};
+    constexpr float c_ROOM = 0.2f;
+    const float spacing = hall::Tuning().Customers.Queue.DistanceBetweenCustomers;
+    const Vec3 from = i_Ahead.Position();
+    const Vec3 back = -i_Ahead.Forward() * spacing;
+    for (const float turn : c_TURNS) {
+        const Vec3 spot = from + AngleAxis(turn, c_UP) * back;
+        const Vec3 free = NavSurface::StraightReach(from, spot);
+        if (glm::distance(Vec2{spot.x, spot.z}, Vec2{free.x, free.z}) < c_ROOM)
+            return free;
+    }
+    return from + back;
 }
 
 std::optional<Vec3> Customer::facing() const

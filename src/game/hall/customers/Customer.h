@@ -83,6 +83,7 @@ private:
     void enableNavAgent();
     bool isOnItsWay() const;
     engine::Vec3 targetPosition() const;
+    static engine::Vec3 spotBehind(const engine::SceneObject& i_Ahead);
     std::optional<engine::Vec3> facing() const;
     void strikePose();
 
