@@ -20,11 +20,13 @@ Program meshProgram(const char* i_Defines)
     return {c_MESH_VERTEX, c_MESH_FRAGMENT, i_Defines};
 }
 
-/// The textured come after the plain since floors are among them: what is hidden by then costs nothing.
+/// The textured come first since floors are among them. A multisampling software rasteriser shades a hidden surface as
+/// much as a seen one, and its threads can work on the floor's many pixels while this thread sets up the small
+/// triangles.
 auto sortKey(const MeshItem& i_Item)
 {
     const Material& surface = *i_Item.Surface;
-    return std::tuple(surface.m_Blend, i_Item.Order, surface.m_Image != nullptr, surface.m_Made.Value(),
+    return std::tuple(surface.m_Blend, i_Item.Order, surface.m_Image == nullptr, surface.m_Made.Value(),
                       !i_Item.IsSmall, i_Item.Section->Made.Value());
 }
 
