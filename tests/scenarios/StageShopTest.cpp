@@ -265,7 +265,7 @@ TEST_F(StageShop, TheIncomeBadgeAndTheInfoButtonBesideItTakeTheirOwnTaps)
     const auto rectOf = [](const std::string& i_Name) {
         return driver::RequireObject(i_Name).Get<RectTransform>()->ScreenRect(nullptr);
     };
-    for (const Vec2Int size : {Vec2Int(540, 960), Vec2Int(432, 1008), Vec2Int(768, 1024)}) {
+    for (const Vec2Int& size : {Vec2Int(540, 960), Vec2Int(432, 1008), Vec2Int(768, 1024)}) {
         Screen::SetSize(size);
         Do("wait 0.5");
         const SceneObject& badge = driver::RequireObject("Income Button/RV/Payment/Ticket Label");
