@@ -57,19 +57,38 @@ class BoxCover final : public Cover {
 class FaceCover final : public Cover {
     bool hides(const Rect& i_Sign, float i_Depth, bool i_IsHidden) const override
     {
+        const Seen& face = seenFace();
+        if (face.Pixels.IsEmpty())
+            return false;
+        const Bounds& pixels = face.Pixels;
+        const Vec2 shared = glm::min(i_Sign.Max(), Vec2(pixels.Max)) - glm::max(i_Sign.Min, Vec2(pixels.Min));
+        const Vec2 least = i_IsHidden ? Vec2() : Vec2(pixels.Max - pixels.Min) * c_FACE_PART;
+        return i_Depth < face.Depth && shared.x > least.x && shared.y > least.y;
+    }
+
+    /// The face on the screen, and the depth of its centre; read once a frame, however many signs ask.
+    struct Seen {
+        Bounds Pixels;
+        float Depth = 0;
+    };
+
+    const Seen& seenFace() const
+    {
+        if (m_SeenAt == Time::FrameCount())
+            return m_Seen;
+        m_SeenAt = Time::FrameCount();
+        m_Seen = {};
         const Camera* camera = Camera::Main();
         const Bounds face = shownFace();
         if (!camera || face.IsEmpty())
-            return false;
-        Bounds pixels;
+            return m_Seen;
         for (int corner = 0; corner < 8; ++corner) {
             const Vec3 at{corner & 1 ? face.Max.x : face.Min.x, corner & 2 ? face.Max.y : face.Min.y,
                           corner & 4 ? face.Max.z : face.Min.z};
-            pixels.Add(camera->WorldToScreenPoint(at));
+            m_Seen.Pixels.Add(camera->WorldToScreenPoint(at));
         }
-        const Vec2 shared = glm::min(i_Sign.Max(), Vec2(pixels.Max)) - glm::max(i_Sign.Min, Vec2(pixels.Min));
-        const Vec2 least = i_IsHidden ? Vec2() : Vec2(pixels.Max - pixels.Min) * c_FACE_PART;
-        return i_Depth < camera->WorldToScreenPoint(face.Center()).z && shared.x > least.x && shared.y > least.y;
+        m_Seen.Depth = camera->WorldToScreenPoint(face.Center()).z;
+        return m_Seen;
     }
 
     /// Of the look that is shown.
@@ -83,6 +102,9 @@ class FaceCover final : public Cover {
         });
         return face;
     }
+
+    mutable Seen m_Seen;
+    mutable int64_t m_SeenAt = -1;
 };
 
 class FadesUnderCovers final : public Component {
