@@ -228,20 +228,27 @@ Vec3 Customer::targetPosition() const
 
 // Straight behind the one ahead. Where a wall or furniture is in the way, the line turns a quarter along it, first the
 // one way and else the other, so that a line always bends the same way at the same wall.
-Vec3 Customer::spotBehind(const SceneObject& i_Ahead)
+Vec3 Customer::spotBehind(const SceneObject& i_Ahead) const
 {
     constexpr float c_TURNS[]{0, -90, 90};
     constexpr float c_ROOM = 0.2f;
-    const float spacing = hall::Tuning().Customers.Queue.DistanceBetweenCustomers;
     const Vec3 from = i_Ahead.Position();
-    const Vec3 back = -i_Ahead.Forward() * spacing;
+    const Vec3 forward = i_Ahead.Forward();
+    // One standing in line sways by less than a millimetre from step to step.
+    constexpr float c_SWAY = 0.001f;
+    if (m_Behind && glm::distance(m_Behind->From, from) < c_SWAY && glm::distance(m_Behind->Forward, forward) < c_SWAY)
+        return m_Behind->Spot;
+    const Vec3 back = -forward * hall::Tuning().Customers.Queue.DistanceBetweenCustomers;
+    m_Behind = Behind{from, forward, from + back};
     for (const float turn : c_TURNS) {
         const Vec3 spot = from + AngleAxis(turn, c_UP) * back;
         const Vec3 free = NavSurface::StraightReach(from, spot);
-        if (glm::distance(Vec2{spot.x, spot.z}, Vec2{free.x, free.z}) < c_ROOM)
-            return free;
+        if (glm::distance(Vec2{spot.x, spot.z}, Vec2{free.x, free.z}) < c_ROOM) {
+            m_Behind->Spot = free;
+            break;
+        }
     }
-    return from + back;
+    return m_Behind->Spot;
 }
 
 std::optional<Vec3> Customer::facing() const

@@ -83,7 +83,7 @@ private:
     void enableNavAgent();
     bool isOnItsWay() const;
     engine::Vec3 targetPosition() const;
-    static engine::Vec3 spotBehind(const engine::SceneObject& i_Ahead);
+    engine::Vec3 spotBehind(const engine::SceneObject& i_Ahead) const;
     std::optional<engine::Vec3> facing() const;
     void strikePose();
 
@@ -111,4 +111,10 @@ private:
     int m_ActionAmount = 0;            ///< Plays and meals left in this visit.
     std::optional<int> m_GoEatPeriod;  ///< Actions until the next meal; carried over from visit to visit.
     float m_SecondsOnItsWay = 0;
+
+    /// The last spot behind the one ahead, and where that one stood and looked; the floor does not change.
+    struct Behind {
+        engine::Vec3 From, Forward, Spot;
+    };
+    mutable std::optional<Behind> m_Behind;
 };
