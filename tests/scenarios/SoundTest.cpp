@@ -61,4 +61,14 @@ TEST_F(SoundMix, ACrowdedHallAndAStageInFeverAreLoudWithoutClippingAndSilentWhen
     EXPECT_LT(PeakOver(10), c_SILENCE);
 }
 
+TEST_F(SoundMix, TheConverterFallsSilentWhenEffectsAreSwitchedOffWhileItWorks)
+{
+    Do("play hall\ntap SettingsButton\nwait 1\ntap Music/Toggle Button\ntap CloseButton\nwait 1\nset Coupon 30000\n"
+       "walk Converter/Pad\nwait 1");
+    EXPECT_GT(PeakOver(1), 0.05f);
+    Do("tap SettingsButton\nwait 0.5\ntap Effects/Toggle Button\nwait 0.5");
+    EXPECT_LT(PeakOver(2), c_SILENCE);
+    EXPECT_GT(Do("get Coupon")["value"].AsInt(), 0) << "the conversion should still be going on";
+}
+
 }  // namespace

@@ -44,4 +44,12 @@ void PlayUnlessMuted(AudioSource* i_Source)
         i_Source->Play();
 }
 
+void KeepInStepWithEffects(AudioSource* i_Source)
+{
+    if (sdk::SoundManager::Instance()->IsSFXMuted())
+        i_Source->Stop();
+    else if (!i_Source->IsPlaying())
+        i_Source->Play();
+}
+
 }  // namespace hall

@@ -27,5 +27,8 @@ void ReturnToPool(ePoolType i_Type, engine::SceneObject* i_Object);
 void PlayHaptic(platform::eHaptic i_Haptic);
 /// Starts the source's clip, unless effects are muted.
 void PlayUnlessMuted(engine::AudioSource* i_Source);
+/// For a looping source that plays on while its work lasts: silent while effects are muted, playing again once they
+/// are not.
+void KeepInStepWithEffects(engine::AudioSource* i_Source);
 
 }  // namespace hall

@@ -71,6 +71,8 @@ Routine CouponsConverter::spawnCash(int i_Units)
 {
     const CouponsConverterData& data = hall::Tuning().CouponsConverter;
     for (int thrown = 0; i_Units > 0; ++thrown) {
+        // The player may switch effects off in the settings while still on the pad.
+        hall::KeepInStepWithEffects(m_AudioSource);
         const int valueId = hall::Tuning().Currency.Cash.GetValueId(i_Units, true);
         const int value = hall::ThrowCash(valueId, m_SpawnPoint->Position());
         i_Units -= value;
