@@ -224,6 +224,18 @@ TEST_F(HallPlay, ASignFadesOnlyWellBeforeThePlayersFaceAndComesBackOnceItIsClear
     EXPECT_EQ(lowerOver(0.5f), 0) << "over the eyes";
     EXPECT_EQ(lowerOver(0.1f), 0) << "back to grazing it";
     EXPECT_EQ(lowerOver(-0.1f), 1) << "clear";
+
+    // Pushed back to the face's depth, as an idle player's sway does, it stays faded until it is well behind the face.
+    const auto behindFace = [&](float i_Metres) {
+        const float depth = camera.WorldToScreenPoint(card.Owner()->Position()).z;
+        const float faceDepth = camera.WorldToScreenPoint(face.Center()).z;
+        sign.SetPosition(sign.Position() + camera.Owner()->Forward() * (faceDepth + i_Metres - depth));
+        Do("wait 0.5");
+        return sign.Get<CanvasGroup>()->Alpha();
+    };
+    EXPECT_EQ(lowerOver(0.5f), 0) << "over the eyes again";
+    EXPECT_EQ(behindFace(0.05f), 0) << "just behind the face";
+    EXPECT_EQ(behindFace(0.4f), 1) << "well behind it";
 }
 
 TEST_F(HallPlay, APlayMeBubbleFadesUnderTheShopButtons)

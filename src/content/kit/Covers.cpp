@@ -19,6 +19,9 @@ constexpr float c_HIDDEN_PART = 0.02f;
 /// Of the face's width and of its height on the screen that a shown sign must cover to fade out. One that has faded
 /// comes back only once it is clear of the face, so that the bob of the face or of the sign does not make it flicker.
 constexpr float c_FACE_PART = 0.2f;
+/// Metres. Likewise, a faded sign comes back only once it lies this far behind the face, beyond an idle character's
+/// sway (some 4 cm).
+constexpr float c_FACE_DEPTH = 0.15f;
 
 bool liesUnder(const Rect& i_Sign, const Rect& i_Cover)
 {
@@ -63,7 +66,8 @@ class FaceCover final : public Cover {
         const Bounds& pixels = face.Pixels;
         const Vec2 shared = glm::min(i_Sign.Max(), Vec2(pixels.Max)) - glm::max(i_Sign.Min, Vec2(pixels.Min));
         const Vec2 least = i_IsHidden ? Vec2() : Vec2(pixels.Max - pixels.Min) * c_FACE_PART;
-        return i_Depth < face.Depth && shared.x > least.x && shared.y > least.y;
+        const float behind = i_IsHidden ? c_FACE_DEPTH : 0;
+        return i_Depth < face.Depth + behind && shared.x > least.x && shared.y > least.y;
     }
 
     /// The face on the screen, and the depth of its centre; read once a frame, however many signs ask.
