@@ -168,6 +168,20 @@ TEST_F(Monetisation, ARefusedPurchaseGrantsNothingAndCanBeTriedAgain)
     EXPECT_EQ(Number("AdTicket"), 10);
 }
 
+TEST_F(Monetisation, APurchaseDeliveredAfterTheNextOneStartedKeepsItsOwnKind)
+{
+    Start();
+    std::vector<std::string> kinds;
+    sdk::iAPManager::OniAPPurchaseComplete.Add([&](const sdk::iAPProduct& i_Product) {
+        kinds.push_back(i_Product.definition.storeSpecificId + " " + i_Product.InappType);
+    });
+    OpenShop();
+    Press("SkinWarrio");
+    Do("tap Pay Button\ntap Tickets10/Buy Button\nwait 0.5\ntap Pay Button\nwait 0.5");
+    EXPECT_EQ(kinds,
+              (std::vector<std::string>{"velvet.comet.skin.warrio skin", "velvet.comet.ad.tickets.x10 tickets"}));
+}
+
 class KilledPurchase : public Monetisation {
 protected:
     void BuyAndDie(bool i_IsGrantSaved)

@@ -26,6 +26,7 @@ void iAPManagerBase::InitiatePurchase(const std::string& i_ProductId)
 
 void iAPManagerBase::InitiatePurchase(const std::string& i_ProductId, std::string i_InappType)
 {
+    m_InappTypes[i_ProductId] = i_InappType;
     m_CurrInappType = std::move(i_InappType);
     InitiatePurchase(i_ProductId);
 }
@@ -84,7 +85,8 @@ void iAPManagerBase::OnIAP_PurchaseRestoreFailed(const Product& i_Product, ePurc
 
 iAPProduct iAPManagerBase::tagged(const Product& i_Product) const
 {
-    return ToiAPProduct(i_Product).SetInappType(m_CurrInappType);
+    const auto started = m_InappTypes.find(i_Product.Definition.Id);
+    return ToiAPProduct(i_Product).SetInappType(started == m_InappTypes.end() ? m_CurrInappType : started->second);
 }
 
 }  // namespace MirvaneSDKSlim

@@ -4,6 +4,8 @@
 #include "platform/store/Store.h"
 #include "services/monetisation/purchases/iAPProduct.h"
 
+#include <map>
+
 namespace MirvaneSDKSlim {
 
 class iAPManager;
@@ -45,10 +47,13 @@ protected:
     virtual void ProcessPurchasedProduct(const platform::Product& /*i_Product*/, bool /*i_IsRestore*/) {}
 
 private:
+    /// With the in-app type that its own purchase was started with, else with that of the last one started.
     iAPProduct tagged(const platform::Product& i_Product) const;
 
     bool m_IsRestore = true;
     std::string m_CurrInappType;
+    /// The type that each product's purchase was started with: another purchase may start before one is delivered.
+    std::map<std::string, std::string, std::less<>> m_InappTypes;
 };
 
 }  // namespace MirvaneSDKSlim
