@@ -1,8 +1,13 @@
 #include "driver/HallQueries.h"
+#include "driver/Touching.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Screen.h"
+#include "framework/core/storage/StorageManager.h"
 #include "framework/presentation/collectables/CollectableEarnMessage.h"
 #include "framework/presentation/collectables/CollectableManager.h"
+#include "framework/presentation/collectables/CollectableUI.h"
+#include "framework/presentation/collectables/CollectableUpdater.h"
 #include "game/hall/currency/CurrencyItem.h"
 #include "game/hall/currency/Payouts.h"
 #include "support/Scenario.h"
@@ -99,6 +104,45 @@ TEST_F(CollectablesScenario, AnEarnMessageThatWouldCoverAnotherShowsNoCard)
     show(0.1f);
     Do("wait 0.05");
     EXPECT_EQ(cardsShown(), (std::map<float, bool>{{0.1f, true}})) << "a spot is free again once its message is gone";
+}
+
+TEST_F(CollectablesScenario, RewardsLandOnTheirCounterAlsoWhenTheWindowIsResizedWhileTheyFly)
+{
+    Do("set IsFirstLaunch 0\nset TutorialStep 4\nset Cash 0\nstart\nplay hall\ntap Shop Button\nclock 600\nwait 1");
+    const RectTransform& counter = *CollectableManager::Instance()->DefaultCollectableTarget(Cash)->MoveTarget();
+    std::vector<float> misses;
+    // However the test ends, it stops listening, for the game credits what is still in the air as it quits, and the
+    // size is put back for the next test.
+    struct Watch {
+        std::shared_ptr<bool> IsOn = std::make_shared<bool>(true);
+        Vec2Int Size = Screen::Size();
+        ~Watch()
+        {
+            *IsOn = false;
+            Screen::SetSize(Size);
+        }
+    } watch;
+    // An icon credits its value before it goes back to the pool, so the closest one to the counter is the one landing.
+    StorageManager::OnCollectableAmountChanged.Add(
+        {CollectableManager::Instance(), [&, isOn = watch.IsOn](eCollectableType, int, int) {
+             if (!*isOn)
+                 return;
+             float miss = INFINITY;
+             for (const CollectableUI* icon : Scenes::FindAll<CollectableUI>())
+                 if (icon->Owner()->IsActive())
+                     miss = std::min(miss, distance(*driver::ScreenPosition(*icon->Owner()),
+                                                    *driver::ScreenPosition(*counter.Owner())));
+             misses.push_back(miss);
+         }});
+
+    Do("tap Get Button\nwait 0.25");
+    Screen::SetSize({768, 1024});
+    Do("wait 2");
+    *watch.IsOn = false;
+    EXPECT_EQ(Stored("Cash").AsInt(), 25);
+    ASSERT_FALSE(misses.empty());
+    for (const float miss : misses)
+        EXPECT_LT(miss, 1) << "pixels from the counter";
 }
 
 }  // namespace

@@ -62,9 +62,15 @@ Tween FlyingIcon::resize(float i_Side, float i_Seconds, eEase i_Ease) const
     return tween::SizeDelta(Rectangle(), Vec2(i_Side), i_Seconds).Ease(i_Ease);
 }
 
+// The goal is kept in the parent's space, which is the target's own when the icon flies under it: an icon whose
+// counter moves while it flies, as when the window is resized, still lands on it.
 void FlyingIcon::appendApproach(const RectTransform& i_Target, const TweenData& i_Timing) const
 {
-    m_AnimSequence.Append(tween::Move(Owner(), i_Target.Owner()->Position(), i_Timing.Duration).Ease(i_Timing.Ease))
+    const Vec3 goal = i_Target.Owner()->Position();
+    const SceneObject* parent = Owner()->Parent();
+    m_AnimSequence
+        .Append(tween::LocalMove(Owner(), parent ? parent->InverseTransformPoint(goal) : goal, i_Timing.Duration)
+                    .Ease(i_Timing.Ease))
         .Join(tween::SizeDelta(Rectangle(), i_Target.Size(), i_Timing.Duration).Ease(i_Timing.Ease));
 }
 
