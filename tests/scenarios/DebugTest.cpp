@@ -98,6 +98,12 @@ TEST_F(DebugStrip, TheOtherCommandsStepTheLevelNumberAndReset)
     }
 }
 
+TEST_F(DebugStrip, TheRailLeavesTheMachinesButtonsAndPricesInView)
+{
+    for (const char* part : {"Next Level Button", "Next Level Button/Enabled/Price Line/Pair/Price", "Income Button"})
+        EXPECT_EQ(driver::ReachOf(driver::RequireObject(part)), driver::eReach::Reachable) << part;
+}
+
 TEST_F(Debug, TheHiddenStripComesBackOnlyByItsShortcut)
 {
     Do("start");

@@ -10,7 +10,8 @@ namespace {
 constexpr int c_RAIL_ORDER = order::c_COUNTERS + 1;
 constexpr int c_WINDOW_ORDER = c_RAIL_ORDER + 1;
 
-constexpr float c_RAIL_TOP = 110;
+// High enough that the lowest button clears a machine's FINISH button, which sits at the right edge.
+constexpr float c_RAIL_TOP = 234;
 constexpr float c_RAIL_STEP = 124;
 constexpr float c_RAIL_BUTTON = 110;
 
