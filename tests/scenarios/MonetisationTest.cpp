@@ -371,6 +371,25 @@ TEST_F(Monetisation, TheLadderPaysEachRungOnceADay)
     EXPECT_TRUE(Shows("Time Rewards/Timer"));
 }
 
+TEST_F(Monetisation, TheShopOpensAtItsFreeRewardsWhereverItWasLeft)
+{
+    Start(1);
+    OpenShop();
+    Do("touch down 270 150");
+    for (int y = 250; y <= 950; y += 100)
+        Do(fmt::format("touch move 270 {}", y));
+    Do("touch up 270 950\nwait 1");
+    ASSERT_FALSE(CanPress("Timer/Ticket Button")) << "the shelves did not scroll";
+    // The epic offer comes up over the shop, which stays where it was.
+    Press("SkinBoss");
+    Do("tap Screen_EpicOfferIAP/Canvas Group/Safe Area/Popup/Close Button\nwait 0.6");
+    EXPECT_TRUE(CanPress("SkinBoss/Buy Button"));
+
+    CloseShop();
+    OpenShop();
+    EXPECT_TRUE(CanPress("Timer/Ticket Button"));
+}
+
 TEST_F(Monetisation, AnAdBreakPaysForATicketOrAnInterstitialUntilAdsAreRemoved)
 {
     Start(1);
