@@ -15,6 +15,7 @@
 #include "platform/device/LocalDevice.h"
 #include "services/monetisation/purchases/iAPManager.h"
 #include "services/monetisation/skins/PurchaseSkinButtonHandler.h"
+#include "services/monetisation/skins/SkinSelector.h"
 #include "support/Scenario.h"
 
 #include <csignal>
@@ -251,6 +252,21 @@ TEST_F(Monetisation, OwnedSkinsCanBeWornAndOpeningTheShopKeepsTheChoice)
     Press("SkinDino");
     EXPECT_EQ(Number("ActivePlayerSkin"), 2);
     EXPECT_EQ(TextOf("SkinDino/Buy Button/Card/Price Plate/Price"), "SELECTED");
+}
+
+TEST_F(Monetisation, TheEpicOfferPutsOnItsSkinAlsoWhenBoughtOutsideTheShop)
+{
+    Start();
+    Do("tap Offers Button/Button\nwait 0.6");
+    Buy("Screen_OffersIAP/Canvas Group/Safe Area/Shelves/Content/EpicOffer");
+    EXPECT_EQ(Number("ActivePlayerSkin"), 4);
+    const Skin* worn = driver::RequireObject("Player/Skins").Get<SkinSelector>()->ActiveSkin();
+    EXPECT_EQ(worn->Owner()->SiblingIndex(), 4);
+    EXPECT_TRUE(worn->Owner()->IsActive());
+
+    Do("tap Screen_OffersIAP/Canvas Group/Safe Area/Close Button\nwait 0.6");
+    OpenShop();
+    EXPECT_EQ(TextOf("SkinBoss/Buy Button/Card/Price Plate/Price"), "SELECTED");
 }
 
 TEST_F(Monetisation, TheGiftPaysOnceEvenWhenTheGameEndsMidFlight)
