@@ -15,6 +15,7 @@
 #include "platform/device/LocalDevice.h"
 #include "services/monetisation/purchases/iAPManager.h"
 #include "services/monetisation/skins/PurchaseSkinButtonHandler.h"
+#include "services/monetisation/skins/SkinSelector.h"
 #include "support/Scenario.h"
 
 #include <csignal>
@@ -253,6 +254,21 @@ TEST_F(Monetisation, OwnedSkinsCanBeWornAndOpeningTheShopKeepsTheChoice)
     EXPECT_EQ(TextOf("SkinDino/Buy Button/Card/Price Plate/Price"), "SELECTED");
 }
 
+TEST_F(Monetisation, TheEpicOfferPutsOnItsSkinAlsoWhenBoughtOutsideTheShop)
+{
+    Start();
+    Do("tap Offers Button/Button\nwait 0.6");
+    Buy("Screen_OffersIAP/Canvas Group/Safe Area/Shelves/Content/EpicOffer");
+    EXPECT_EQ(Number("ActivePlayerSkin"), 4);
+    const Skin* worn = driver::RequireObject("Player/Skins").Get<SkinSelector>()->ActiveSkin();
+    EXPECT_EQ(worn->Owner()->SiblingIndex(), 4);
+    EXPECT_TRUE(worn->Owner()->IsActive());
+
+    Do("tap Screen_OffersIAP/Canvas Group/Safe Area/Close Button\nwait 0.6");
+    OpenShop();
+    EXPECT_EQ(TextOf("SkinBoss/Buy Button/Card/Price Plate/Price"), "SELECTED");
+}
+
 TEST_F(Monetisation, TheGiftPaysOnceEvenWhenTheGameEndsMidFlight)
 {
     Do("start\nwait 1\ntap Claim Button\ntap Claim Button\nwait 0.1");
@@ -369,6 +385,25 @@ TEST_F(Monetisation, TheLadderPaysEachRungOnceADay)
     OpenShop();
     EXPECT_EQ(Number("ActiveTimeRewardId"), 0);
     EXPECT_TRUE(Shows("Time Rewards/Timer"));
+}
+
+TEST_F(Monetisation, TheShopOpensAtItsFreeRewardsWhereverItWasLeft)
+{
+    Start(1);
+    OpenShop();
+    Do("touch down 270 150");
+    for (int y = 250; y <= 950; y += 100)
+        Do(fmt::format("touch move 270 {}", y));
+    Do("touch up 270 950\nwait 1");
+    ASSERT_FALSE(CanPress("Timer/Ticket Button")) << "the shelves did not scroll";
+    // The epic offer comes up over the shop, which stays where it was.
+    Press("SkinBoss");
+    Do("tap Screen_EpicOfferIAP/Canvas Group/Safe Area/Popup/Close Button\nwait 0.6");
+    EXPECT_TRUE(CanPress("SkinBoss/Buy Button"));
+
+    CloseShop();
+    OpenShop();
+    EXPECT_TRUE(CanPress("Timer/Ticket Button"));
 }
 
 TEST_F(Monetisation, AnAdBreakPaysForATicketOrAnInterstitialUntilAdsAreRemoved)

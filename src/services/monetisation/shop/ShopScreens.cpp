@@ -1,6 +1,7 @@
 #include "services/monetisation/shop/ShopScreens.h"
 
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ScrollView.h"
 #include "framework/core/utils/HierarchyExtensions.h"
 #include "framework/presentation/buttons/ExtendedButton.h"
 #include "services/monetisation/purchases/iAPManager.h"
@@ -14,6 +15,9 @@ void StoreFrontScreen::SetRefs()
 void StoreFrontScreen::EnableHook()
 {
     m_CloseButton->Setup({this, [this] { FadeOut(); }});
+    // It opens at its top, where the free rewards that the shop button's mark points to are.
+    if (auto* shelves = GetInChildren<engine::ScrollView>())
+        shelves->SetOffset(0);
 }
 
 void StoreFrontScreen::FadeOut()

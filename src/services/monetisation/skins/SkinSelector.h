@@ -34,6 +34,7 @@ private:
     void DisableHook() override;
 
     void select(int i_SkinId);
+    void onEpicOfferPurchased();
 
     std::vector<engine::Ref<Skin>> m_Skins;
     engine::Ref<Skin> m_ActiveSkin;
