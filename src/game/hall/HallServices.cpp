@@ -28,6 +28,11 @@ SceneObject* TakeFromPool(ePoolType i_Type, const Vec3& i_Position)
     return sdk::PoolManager::Instance()->Dequeue(i_Type, i_Position, {}, c_ONE, root);
 }
 
+bool IsHallShown()
+{
+    return GamePhaseController::Instance()->GlobalMapPhaseRoot()->IsActive();
+}
+
 void ReturnToPool(ePoolType i_Type, SceneObject* i_Object)
 {
     sdk::PoolManager::Instance()->Queue(i_Type, i_Object);

@@ -23,6 +23,8 @@ engine::Tween Lasting(const engine::Tween& i_Tween);
 /// A pooled object at that place, under the hall's phase root: it is inactive while the player is in a machine.
 engine::SceneObject* TakeFromPool(ePoolType i_Type, const engine::Vec3& i_Position);
 void ReturnToPool(ePoolType i_Type, engine::SceneObject* i_Object);
+/// False while the player is in a machine.
+bool IsHallShown();
 
 void PlayHaptic(platform::eHaptic i_Haptic);
 /// Starts the source's clip, unless effects are muted.

@@ -80,6 +80,40 @@ TEST_F(MoneyTest, PickupsFallFasterThanGravityAloneAlsoWhenThrownWhileTheHallIsH
     }
 }
 
+// Hundreds thrown at once from one spot would meet each other in every physics step for seconds. A game ended at any
+// moment of the throw still finds the whole pay in the store.
+TEST_F(MoneyTest, ALargePayIsStoredWholeAtOnceAndThrownAFewAtATimeWhileTheHallIsShown)
+{
+    Open(0);
+    StandAside();
+    Hold(Currency::Coupon, 0);
+    const auto thrown = [] {
+        return std::ranges::count_if(GamePhaseController::Instance()->GlobalMapPhaseRoot()->Children(),
+                                     [](const SceneObject* i_Object) { return i_Object->Get<CouponItem>(); });
+    };
+    const auto stored = [] {
+        int sum = 0;
+        for (const auto& [key, value] : Prefs::All())
+            if (const auto* text = std::get_if<std::string>(&value); key.starts_with("FloorPickup_") && text)
+                sum += Tuning().Currency.Coupon.GetValue(FloorPickups::FromText(*text).value().ValueId);
+        return sum;
+    };
+    hall::PayCoupons(5000, {0, 1.5f, 9});
+    EXPECT_EQ(stored(), 5000);
+    EXPECT_LT(thrown(), 10);
+    Frames(3);
+    const auto early = thrown();
+    EXPECT_LT(early, 20);
+    HideAndReset();
+    Wait(1);
+    EXPECT_EQ(thrown(), early) << "none thrown into the hidden hall";
+    ShowHall();
+    Wait(4);
+    EXPECT_EQ(thrown(), 50);
+    EXPECT_EQ(Wealth<CouponItem>(Currency::Coupon), 5000);
+    EXPECT_EQ(stored(), 5000);
+}
+
 TEST_F(MoneyTest, TheConverterTakesCouponsOnlyForWhatItHasThrown)
 {
     Tuning().CouponsConverter.RequiredCoupons = 5;

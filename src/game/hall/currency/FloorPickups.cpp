@@ -2,6 +2,7 @@
 
 #include "engine/base/Describe.h"
 #include "engine/base/Format.h"
+#include "engine/scene/Time.h"
 #include "engine/storage/Prefs.h"
 #include "game/hall/HallServices.h"
 #include "game/hall/currency/CurrencyItem.h"
@@ -19,6 +20,8 @@ constexpr std::string_view c_KEY = "FloorPickup_";
 constexpr float c_REACH = 200;
 constexpr float c_LOWEST = -5;
 constexpr float c_HIGHEST = 50;
+/// Pickups thrown in one frame; the rest of a larger pay follows in the next frames, a fountain of them.
+constexpr int c_THROWS_PER_FRAME = 3;
 
 std::string keyOf(int i_Number)
 {
@@ -33,6 +36,16 @@ const DenominationData* denominationsOf(sdk::eCollectableType i_Currency)
     if (i_Currency == Coupon)
         return &hall::Tuning().Currency.Coupon;
     return nullptr;
+}
+
+ePoolType poolOf(sdk::eCollectableType i_Currency)
+{
+    return i_Currency == sdk::eCollectableType::Coupon ? ePoolType::CouponItem : ePoolType::CashItem;
+}
+
+void restore(int i_Number, const FloorPickups::Pickup& i_Pickup)
+{
+    hall::TakeFromPool(poolOf(i_Pickup.Currency), i_Pickup.Position)->Get<CurrencyItem>()->Restore(i_Number, i_Pickup);
 }
 
 bool isInReach(const Vec3& i_Position)
@@ -86,6 +99,39 @@ std::optional<FloorPickups::Pickup> FloorPickups::FromText(std::string_view i_Te
     return pickup;
 }
 
+void FloorPickups::Throw(const Pickup& i_Pickup)
+{
+    throwKept(Keep(i_Pickup), i_Pickup);
+}
+
+void FloorPickups::throwKept(int i_Number, const Pickup& i_Pickup)
+{
+    if (m_Waiting.empty() && takeThrow())
+        return restore(i_Number, i_Pickup);
+    m_Waiting.emplace_back(i_Number, i_Pickup);
+}
+
+bool FloorPickups::takeThrow()
+{
+    if (m_ThrowFrame != Time::FrameCount()) {
+        m_ThrowFrame = Time::FrameCount();
+        m_FrameThrows = 0;
+    }
+    if (m_FrameThrows == c_THROWS_PER_FRAME)
+        return false;
+    ++m_FrameThrows;
+    return true;
+}
+
+void FloorPickups::FrameHook()
+{
+    while (!m_Waiting.empty() && hall::IsHallShown() && takeThrow()) {
+        const auto [number, pickup] = m_Waiting.front();
+        m_Waiting.pop_front();
+        restore(number, pickup);
+    }
+}
+
 int FloorPickups::Keep(const Pickup& i_Pickup)
 {
     const auto free = std::ranges::find(m_IsTaken, false);
@@ -131,8 +177,9 @@ void FloorPickups::StartHook()
             continue;
         }
         take(static_cast<int>(*number));
-        const ePoolType type =
-            pickup->Currency == sdk::eCollectableType::Coupon ? ePoolType::CouponItem : ePoolType::CashItem;
-        hall::TakeFromPool(type, pickup->Position)->Get<CurrencyItem>()->Restore(static_cast<int>(*number), *pickup);
+        if (pickup->IsAtRest)
+            restore(static_cast<int>(*number), *pickup);
+        else
+            throwKept(static_cast<int>(*number), *pickup);
     }
 }

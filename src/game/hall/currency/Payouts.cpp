@@ -2,18 +2,18 @@
 
 #include "framework/core/storage/StorageManager.h"
 #include "game/hall/HallServices.h"
-#include "game/hall/currency/CurrencyItem.h"
+#include "game/hall/currency/FloorPickups.h"
 
 using namespace engine;
 
 namespace hall {
 namespace {
 
-int throwItem(ePoolType i_Type, int i_ValueId, const Vec3& i_From)
+int throwItem(sdk::eCollectableType i_Currency, const DenominationData& i_Denominations, int i_ValueId,
+              const Vec3& i_From)
 {
-    auto* item = TakeFromPool(i_Type, i_From)->Get<CurrencyItem>();
-    item->Spawn(i_ValueId);
-    return item->Value();
+    FloorPickups::Instance()->Throw({.Currency = i_Currency, .ValueId = i_ValueId, .Position = i_From});
+    return i_Denominations.GetValue(i_ValueId);
 }
 
 }  // namespace
@@ -26,13 +26,14 @@ void PayCash(int i_Amount, const Vec3& i_Feet)
 
 void PayCoupons(int i_Amount, const Vec3& i_From)
 {
+    const CouponData& coupons = Tuning().Currency.Coupon;
     for (int left = i_Amount; left > 0;)
-        left -= throwItem(ePoolType::CouponItem, Tuning().Currency.Coupon.GetValueId(left), i_From);
+        left -= throwItem(sdk::eCollectableType::Coupon, coupons, coupons.GetValueId(left), i_From);
 }
 
 int ThrowCash(int i_ValueId, const Vec3& i_From)
 {
-    return throwItem(ePoolType::CashItem, i_ValueId, i_From);
+    return throwItem(sdk::eCollectableType::Cash, Tuning().Currency.Cash, i_ValueId, i_From);
 }
 
 }  // namespace hall
