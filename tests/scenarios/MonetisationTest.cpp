@@ -595,4 +595,33 @@ TEST_F(Monetisation, ThePromotionPlaysFromTheSecondLaunchAndLeadsToTheStore)
     EXPECT_FALSE(Shows("Cross Promo"));
 }
 
+class WideWindow : public Monetisation {
+protected:
+    WideWindow() : Monetisation(wide()) {}
+
+    static app::Options wide()
+    {
+        app::Options options;
+        options.ScreenSize = {1280, 720};
+        return options;
+    }
+};
+
+TEST_F(WideWindow, ThePromotionSlidesInFromTheWindowsEdgeAndStaysBesideTheHall)
+{
+    Start();
+    Restart();
+    const auto& panel = *driver::RequireObject("Cross Promo/Panel").Get<RectTransform>();
+    const auto leftEdge = [&] { return panel.ScreenRect(nullptr).Min.x; };
+    ASSERT_TRUE(panel.Owner()->IsActive());
+    EXPECT_NEAR(leftEdge(), 12, 12) << "it lies at the window's edge, not over the middle of the hall";
+
+    sdk::GameManager::OnLevelLoaded();  // As when a machine's stage is loaded.
+    float leftmost = INFINITY;
+    for (int frame = 0; frame < 30; ++frame, m_Driver.Frame())
+        leftmost = std::min(leftmost, leftEdge());
+    EXPECT_LT(leftmost, -100) << "it slides in from beyond the window's edge";
+    EXPECT_NEAR(leftEdge(), 12, 12);
+}
+
 }  // namespace

@@ -78,6 +78,8 @@ void AddCrossPromotion(Node i_Parent)
     const Json settings = Assets::LoadJson("config/CrossPromotion.json");
     settings.AllowOnly({"Texts", "Games", "VideoAdUrlBase64"});
     SceneObject* area = AddSafeArea(AddCanvas(i_Parent, "Promotion", order::c_PROMOTION));
+    // The window slides in from beyond the side, also of a window wider than the hall's column.
+    SpreadToSides(area);
     readPromotions(settings, *addWindow(area));
 
     SceneObject* download = AddBox(area, "Video Ad", BottomRight(-180, 560, 294, 216));
