@@ -146,7 +146,7 @@ void AddTicketShelf(Node i_Parent)
     addTicketPack(row, {"Tickets30", Tickets30, eHue::Orange, "shop/tickets_large", {}, "BEST"});
 
     SceneObject* endless = addWideCard(i_Parent, {"TicketsInfinite", TicketsInfinite, eHue::Yellow,
-                                                  "shop/tickets_infinite", "ENDLESS", "Skip every video"});
+                                                  "shop/tickets_infinite", "ENDLESS", "Never run out"});
     auto* handler = endless->Add<AdTicketPurchaseButtonHandler>();
     handler->m_IsInfinite = true;
     sellOnce(handler, TicketsInfinite, c_WIDE_CARD_BUTTON);

@@ -38,7 +38,7 @@ void AddTicketGiftScreen(Node i_Screens)
     SceneObject* popup = AddPopup(body, {.Title = "WELCOME GIFT", .Size = {900, 1160}, .CloseName = ""});
     AddShowpiece(popup, "Picture", Top(0, -360, 380), "shop/tickets_medium");
     AddReward(popup, "Tickets", Band(Top, -640, 130, 80), sdk::eCollectableType::AdTicket);
-    AddLabel(popup, "Note", Band(Top, -790, 130, 90), "Spend an ad ticket to get any video reward at once.", c_BODY);
+    AddLabel(popup, "Note", Band(Top, -790, 130, 90), "Where you see a ticket, spend it to skip the video.", c_BODY);
     SetPressSound(AddButton(popup, "Claim Button", Bottom(0, 180, 560, 160), {eHue::Green, "CLAIM"}), "ui/reward");
 }
 
