@@ -257,6 +257,19 @@ TEST_F(StageShop, OnlyAPaidConversionRaisesItsPrice)
     EXPECT_NE(Text("Convert Button/RV/Income/Pair/Text"), income);
 }
 
+TEST_F(StageShop, TheConversionThatReachesTheTopShowsMaxAtOnceAndNoMoreAreSold)
+{
+    Do("set IsCouponsTutorialShown 1\nset IsUpgradeMachinesTutorialShown 1\nset MachineLevel_1 9\nset Coin2 1000000");
+    EnterStill(1);
+    const int coins = Number("Coin2") - Tuning().Level3.Economy.CurrentConvertPrice();
+    Do("tap Convert Button");
+    EXPECT_EQ(PriceOn("Screen_Level3/Canvas Group/Safe Area/Convert Button/Disabled"), "MAX")
+        << "before a coin comes in";
+    Do("tap Convert Button");
+    EXPECT_EQ(Number("MachineLevel_1"), 10);
+    EXPECT_EQ(Number("Coin2"), coins);
+}
+
 TEST_F(StageShop, TheIncomeBadgeAndTheInfoButtonBesideItTakeTheirOwnTaps)
 {
     Do("set IsUpgradeMachinesTutorialShown 1\nset AdTicket 3\nset Coin2 0");
