@@ -237,6 +237,20 @@ TEST_F(StageShop, ATicketPaysOnceInTwentySecondsAndThenAVideoDoes)
     EXPECT_EQ(Number("Coin1"), 0);
 }
 
+TEST_F(StageShop, LeavingTheMachineEndsATicketsCooldownAndItsClock)
+{
+    Do("set AdTicket 2\nset Coin1 0\nset IsCouponsTutorialShown 1\nset IsUpgradeMachinesTutorialShown 1");
+    EnterStill();
+    const std::string payment = "Screen_Level1/Canvas Group/Safe Area/Convert Button/RV/Payment/";
+    Do("tap Convert Button");
+    ASSERT_FALSE(Shows(payment + "Ticket Label"));
+    Do("tap Exit Button\nwait 1.5\ntap Claim Button\nwait 1\nwalk Counter/Pad");
+    Enter();
+    EXPECT_TRUE(Shows(payment + "Ticket Label")) << "no coin has come in since";
+    Do("tap Convert Button");
+    EXPECT_EQ(Number("AdTicket"), 0);
+}
+
 TEST_F(StageShop, OnlyAPaidConversionRaisesItsPrice)
 {
     Do("set AdTicket 1\nset Coin1 50");
@@ -255,6 +269,19 @@ TEST_F(StageShop, OnlyAPaidConversionRaisesItsPrice)
     EXPECT_EQ(Number("MachineLevel_0"), 2);
     EXPECT_EQ(Number("ConvertLevel_1"), 1);
     EXPECT_NE(Text("Convert Button/RV/Income/Pair/Text"), income);
+}
+
+TEST_F(StageShop, TheConversionThatReachesTheTopShowsMaxAtOnceAndNoMoreAreSold)
+{
+    Do("set IsCouponsTutorialShown 1\nset IsUpgradeMachinesTutorialShown 1\nset MachineLevel_1 9\nset Coin2 1000000");
+    EnterStill(1);
+    const int coins = Number("Coin2") - Tuning().Level3.Economy.CurrentConvertPrice();
+    Do("tap Convert Button");
+    EXPECT_EQ(PriceOn("Screen_Level3/Canvas Group/Safe Area/Convert Button/Disabled"), "MAX")
+        << "before a coin comes in";
+    Do("tap Convert Button");
+    EXPECT_EQ(Number("MachineLevel_1"), 10);
+    EXPECT_EQ(Number("Coin2"), coins);
 }
 
 TEST_F(StageShop, TheIncomeBadgeAndTheInfoButtonBesideItTakeTheirOwnTaps)

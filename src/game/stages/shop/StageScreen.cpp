@@ -10,6 +10,8 @@ void StageScreen::EnableHook()
 {
     MenuScreenBase::EnableHook();
     StorageManager::OnCollectableAmountChanged.Add(this, &StageScreen::onCollectableAmountChanged);
+    // A conversion pays before it raises the machine's level, so the top level would stay for sale until the next coin.
+    MachineUpgradeManager::OnUpdateLevel.Add(this, &StageScreen::updateButtons);
     updateButtons();
     ExitButton::OnClick.Add(this, &StageScreen::onExit);
 }
@@ -19,6 +21,7 @@ void StageScreen::DisableHook()
     MenuScreenBase::DisableHook();
     StopRoutines();
     StorageManager::OnCollectableAmountChanged.Remove(this, &StageScreen::onCollectableAmountChanged);
+    MachineUpgradeManager::OnUpdateLevel.Remove(this, &StageScreen::updateButtons);
     ExitButton::OnClick.Remove(this, &StageScreen::onExit);
 }
 

@@ -7,6 +7,8 @@
 #include "game/hall/config/GameConfig.h"
 #include "services/monetisation/ads/AdsManager.h"
 
+#include <utility>
+
 using namespace engine;
 using sdk::eCollectableType;
 
@@ -61,7 +63,9 @@ void UIButton::setRefs()
 void UIButton::EnableHook()
 {
     m_ExtendedButton->Setup({this, &UIButton::processClick});
-    m_IsTicketCooldown = false;
+    // The screen may have shown the state before this enable ended the cooldown.
+    if (std::exchange(m_IsTicketCooldown, false))
+        SetState(m_State);
 }
 
 void UIButton::setPrice(int i_Price)
