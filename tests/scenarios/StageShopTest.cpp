@@ -79,6 +79,18 @@ TEST_F(Squads, TheFirstLineIsPointedAtPaidForAndSavedAtOnce)
     EXPECT_EQ(Stage().IncomeLevel(), 1);
 }
 
+// No coin comes in to refresh the buttons here, as no line moves.
+TEST_F(Squads, AnIncomePaidWithATicketThatReachesTheTopShowsMaxAtOnce)
+{
+    Keep(record({k_FullSquad}, 1, 19));
+    Do("set Coin1 0\nset AdTicket 3");
+    EnterStill();
+    Do("tap Income Button");
+    EXPECT_EQ(Number("AdTicket"), 2);
+    EXPECT_EQ(Stage().IncomeLevel(), 20);
+    EXPECT_EQ(PriceOn("Income Button/Disabled"), "MAX");
+}
+
 TEST_F(Squads, AFullSquadOpensTheNextUntilTheStageIsFull)
 {
     Keep(record({k_FullSquad, k_FullSquad, k_FullSquad}, 3, 20));

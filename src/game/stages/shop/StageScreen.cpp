@@ -10,8 +10,9 @@ void StageScreen::EnableHook()
 {
     MenuScreenBase::EnableHook();
     StorageManager::OnCollectableAmountChanged.Add(this, &StageScreen::onCollectableAmountChanged);
-    // A conversion pays before it raises the machine's level, so the top level would stay for sale until the next coin.
-    MachineUpgradeManager::OnUpdateLevel.Add(this, &StageScreen::updateButtons);
+    // A sale paid with a video or a ticket moves no coin, and a conversion takes its coins before it raises the level.
+    for (PricedButton* button : Owner()->GetAllInChildren<PricedButton>())
+        button->OnSold.Add(this, &StageScreen::updateButtons);
     updateButtons();
     ExitButton::OnClick.Add(this, &StageScreen::onExit);
 }
@@ -21,7 +22,8 @@ void StageScreen::DisableHook()
     MenuScreenBase::DisableHook();
     StopRoutines();
     StorageManager::OnCollectableAmountChanged.Remove(this, &StageScreen::onCollectableAmountChanged);
-    MachineUpgradeManager::OnUpdateLevel.Remove(this, &StageScreen::updateButtons);
+    for (PricedButton* button : Owner()->GetAllInChildren<PricedButton>())
+        button->OnSold.Remove(this, &StageScreen::updateButtons);
     ExitButton::OnClick.Remove(this, &StageScreen::onExit);
 }
 
