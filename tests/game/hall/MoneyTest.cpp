@@ -175,9 +175,11 @@ TEST_F(MoneyTest, AStoredPickupIsLaidDownAgainAndWhatCannotBeReadIsLetGo)
     Prefs::SetString("FloorPickup_3", "Cash 1 0 0");
     Prefs::SetInt("FloorPickup_0", 5);
     Prefs::SetString("FloorPickup_x", FloorPickups::ToText(kept));
+    // Another key for the same number would come back at every start, however often it is collected.
+    Prefs::SetString("FloorPickup_02", FloorPickups::ToText(kept));
     Open(0);
     Hold(Currency::Cash, 0);
-    for (const std::string_view gone : {"FloorPickup_0", "FloorPickup_3", "FloorPickup_x"})
+    for (const std::string_view gone : {"FloorPickup_0", "FloorPickup_3", "FloorPickup_x", "FloorPickup_02"})
         EXPECT_FALSE(Prefs::Has(gone)) << gone;
     const auto pickups = driver::PickupsOnFloor();
     ASSERT_EQ(pickups.size(), 1u);

@@ -170,9 +170,10 @@ void FloorPickups::StartHook()
     }
     for (const auto& [key, pickup] : stored) {
         const auto number = ParseInteger(std::string_view(key).substr(c_KEY.size()));
-        // Numbers are kept small, as each new pickup takes the lowest that is free.
+        // Numbers are kept small, as each new pickup takes the lowest that is free. A key written otherwise, such as
+        // one with a leading nought, would share its number with another and never be forgotten.
         constexpr int c_MOST = 1 << 20;
-        if (!pickup || !number || *number < 0 || *number >= c_MOST) {
+        if (!pickup || !number || *number < 0 || *number >= c_MOST || key != keyOf(static_cast<int>(*number))) {
             Prefs::Delete(key);
             continue;
         }
