@@ -71,4 +71,21 @@ TEST_F(SoundMix, TheConverterFallsSilentWhenEffectsAreSwitchedOffWhileItWorks)
     EXPECT_GT(Do("get Coupon")["value"].AsInt(), 0) << "the conversion should still be going on";
 }
 
+TEST_F(SoundMix, FootstepsFallSilentWhenEffectsAreSwitchedOffWithASecondFingerWhileWalking)
+{
+    Do("play hall\ntap SettingsButton\nwait 1\ntap Music/Toggle Button\ntap CloseButton\nwait 1\n"
+       "touch down 270 300\ntouch move 270 250");
+    EXPECT_GT(PeakOver(1), 0.05f) << "the footsteps should be heard";
+    const auto tapWithSecondFinger = [&](const std::string& i_Name) {
+        const Json found = Do("find " + i_Name);
+        const auto& at = found["screen"].Items();
+        const std::string place = std::to_string(at[0].AsFloat()) + " " + std::to_string(at[1].AsFloat());
+        Do("touch down " + place + " 1\ntouch up " + place + " 1\nwait 0.5");
+    };
+    tapWithSecondFinger("SettingsButton");
+    tapWithSecondFinger("Effects/Toggle Button");
+    ASSERT_EQ(Stored("IsSFXMuted").AsInt(), 1);
+    EXPECT_LT(PeakOver(2), c_SILENCE);
+}
+
 }  // namespace

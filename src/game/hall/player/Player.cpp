@@ -78,6 +78,9 @@ void Player::PhysicsStepHook()
     // The finger may have lifted unheard, while the player was inside a machine.
     if (!sdk::InputManager::Instance()->IsInputDown())
         return StopMoving();
+    // Effects may be switched off in the settings, with a second finger, while the player walks.
+    if (sdk::SoundManager::Instance()->IsSFXMuted())
+        stopSteps();
 
     const CharacterData& data = hall::Tuning().Character;
     const Vec2 push = sdk::InputManager::Instance()->JoystickDirection();
