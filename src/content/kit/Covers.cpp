@@ -99,16 +99,30 @@ class FaceCover final : public Cover {
     Bounds shownFace() const
     {
         Bounds face;
-        Owner()->ForEachObject(eSearch::ActiveOnly, [&](const SceneObject& i_Part) {
+        for (const MeshRenderer* renderer : faceParts())
+            if (renderer->Owner()->IsActive())
+                face.Add(renderer->WorldBounds());
+        return face;
+    }
+
+    /// The eyes and mouths of every look, found again only after a change to the tree.
+    const std::vector<const MeshRenderer*>& faceParts() const
+    {
+        if (std::exchange(m_PartsVersion, SceneObject::TreeVersion()) == SceneObject::TreeVersion())
+            return m_Parts;
+        m_Parts.clear();
+        Owner()->ForEachObject(eSearch::All, [&](const SceneObject& i_Part) {
             const auto* renderer = i_Part.Get<MeshRenderer>();
             if (renderer && (i_Part.Name() == "Eyes" || i_Part.Name() == "Mouth"))
-                face.Add(renderer->WorldBounds());
+                m_Parts.push_back(renderer);
         });
-        return face;
+        return m_Parts;
     }
 
     mutable Seen m_Seen;
     mutable int64_t m_SeenAt = -1;
+    mutable std::vector<const MeshRenderer*> m_Parts;
+    mutable uint64_t m_PartsVersion = ~uint64_t{0};
 };
 
 class FadesUnderCovers final : public Component {
