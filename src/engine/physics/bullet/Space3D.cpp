@@ -90,6 +90,8 @@ Space3D::Space3D() : m_Bullet(std::make_unique<Bullet>())
     btDiscreteDynamicsWorld& world = m_Bullet->World;
     world.setGravity(ToBullet(Rigidbody::c_GRAVITY));
     world.setForceUpdateAllAabbs(false);
+    // A moving box reaches half its size ahead, so that a walker leaves it, and is sorted anew, less often.
+    m_Bullet->Broadphase.m_prediction = 1;
     world.getPairCache()->setOverlapFilterCallback(&m_Bullet->Filter);
     world.getSolverInfo().m_restitutionVelocityThreshold = c_SLOWEST_BOUNCE;
     gCalculateCombinedRestitutionCallback = [](const btCollisionObject* i_A, const btCollisionObject* i_B) {
