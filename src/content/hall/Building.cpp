@@ -123,7 +123,7 @@ SceneObject* AddLook(SceneObject* i_Parent, const Furniture& i_Plan, std::string
     SceneObject* model = AddModel(i_Parent, i_Plan.Model);
     model->SetLocalEuler({0, i_Plan.Heading, 0});
     if (!i_Animation.empty())
-        model->Add<Animator>(i_Animation);
+        model->Add<Animator>(i_Animation)->CullOutOfView();
     return model;
 }
 

@@ -57,7 +57,7 @@ std::vector<AudioClip> loadVariants(std::string_view i_Folder)
 void buildCustomer(SceneObject* i_Root, const std::string& i_Model)
 {
     addBody(i_Root, layer::c_CUSTOMER)->SetKinematic(true);
-    AddModel(i_Root, i_Model)->Add<Animator>("people/customer");
+    AddModel(i_Root, i_Model)->Add<Animator>("people/customer")->CullOutOfView();
     i_Root->Add<NavAgent>()->m_Speed = c_CUSTOMER_SPEED;
     i_Root->Add<AudioSource>()->SetRange(AudioSource::Range{.Full = 26, .Silent = 36});
     i_Root->Add<TokenHolder>();

@@ -1,6 +1,8 @@
 #include "engine/animation/Animator.h"
 
 #include "engine/animation/AnimatorController.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Services.h"
 #include "engine/scene/Time.h"
@@ -15,9 +17,20 @@ class AnimatorSystem final : public System {
 public:
     void Run(ePhase i_Phase) override
     {
-        if (i_Phase == ePhase::Animation)
+        if (i_Phase != ePhase::Animation && i_Phase != ePhase::Effects)
+            return;
+        const Camera* camera = Camera::Main();
+        const std::optional<View> view = camera ? std::optional(camera->CurrentView()) : std::nullopt;
+        const View* seenFrom = view ? &*view : nullptr;
+        if (i_Phase == ePhase::Animation) {
             for (Animator* animator : m_Playing)
-                animator->advance(Time::Delta(), m_Sampled);
+                animator->advance(Time::Delta(), m_Sampled, seenFrom);
+            return;
+        }
+        // The camera has moved since, or cut to another place: what it sees now is posed before it is drawn.
+        for (Animator* animator : m_Playing)
+            if (animator->m_IsPosePending && !animator->isCulledFrom(seenFrom))
+                animator->pose(m_Sampled);
     }
 
     std::vector<Animator*> m_Playing;
@@ -97,13 +110,13 @@ void Animator::DisableHook()
     m_State = m_Controller->DefaultState();
     m_Progress = 0;
     m_FadeLeft = 0;
-    m_IsAtRest = false;
+    m_IsAtRest = m_IsPosePending = false;
     std::ranges::fill(m_Pose, 0.f);
     m_IsPoseSet = false;
     applyPose(m_Pose);
 }
 
-void Animator::advance(float i_Seconds, std::vector<float>& io_Sampled)
+void Animator::advance(float i_Seconds, std::vector<float>& io_Sampled, const View* i_View)
 {
     // Each trigger that is set gets its turn, but transitions that lead in a circle must not hang the frame.
     for (size_t turns = m_Controller->Transitions().size(); turns > 0; --turns) {
@@ -113,16 +126,57 @@ void Animator::advance(float i_Seconds, std::vector<float>& io_Sampled)
         take(*transition);
     }
 
-    const AnimationClip& clip = m_Controller->Clips()[m_State];
-    m_Progress += i_Seconds * m_Speed / clip.Length();
+    m_Progress += i_Seconds * m_Speed / m_Controller->Clips()[m_State].Length();
+    if (m_FadeLeft > 0)
+        m_FadeLeft -= i_Seconds;
     if (m_IsAtRest)
         return;
+    m_IsPosePending = isCulledFrom(i_View);
+    if (!m_IsPosePending)
+        pose(io_Sampled);
+}
+
+void Animator::pose(std::vector<float>& io_Sampled)
+{
+    const AnimationClip& clip = m_Controller->Clips()[m_State];
     io_Sampled.resize(m_Pose.size());
     clip.Sample(m_Progress, io_Sampled);
     if (m_FadeLeft > 0)
-        fade(i_Seconds, io_Sampled);
+        fade(io_Sampled);
     applyPose(io_Sampled);
+    m_IsPosePending = false;
     m_IsAtRest = m_FadeLeft <= 0 && clip.IsOverAt(m_Progress);
+}
+
+namespace {
+
+/// Of the meshes' size at rest, on each side, for the reach of what an animation moves.
+constexpr float c_ROOM_TO_MOVE = 0.25f;
+
+/// The meshes at and below the part, in the space that the matrix leads to.
+Bounds meshesOf(const SceneObject& i_Part, const Mat4& i_ToSpace)
+{
+    Bounds box;
+    if (const auto* renderer = i_Part.Get<MeshRenderer>(); renderer && renderer->SharedMesh())
+        box = renderer->SharedMesh()->LocalBounds().Transformed(i_ToSpace);
+    for (const SceneObject* child : i_Part.Children())
+        box.Add(meshesOf(
+            *child, i_ToSpace * ComposeMatrix(child->LocalPosition(), child->LocalRotation(), child->LocalScale())));
+    return box;
+}
+
+}  // namespace
+
+void Animator::CullOutOfView()
+{
+    const Bounds meshes = meshesOf(*Owner(), Mat4(1));
+    const Vec3 room = meshes.Size() * c_ROOM_TO_MOVE;
+    m_CullingBox = meshes.IsEmpty() ? Bounds{} : Bounds{meshes.Min - room, meshes.Max + room};
+}
+
+bool Animator::isCulledFrom(const View* i_View) const
+{
+    return i_View && !m_CullingBox.IsEmpty() && !i_View->Sees(m_CullingBox.Transformed(Owner()->WorldMatrix()));
 }
 
 bool Animator::isReady(const Transition& i_Transition) const
@@ -162,9 +216,8 @@ void Animator::take(const Transition& i_Transition)
 }
 
 // Fades from the pose as it stood, so that a fade may interrupt another without a jump.
-void Animator::fade(float i_Seconds, std::span<float> io_Pose)
+void Animator::fade(std::span<float> io_Pose) const
 {
-    m_FadeLeft -= i_Seconds;
     const float weight = glm::smoothstep(0.f, m_FadeSeconds, m_FadeLeft);
     for (size_t slot = 0; slot < io_Pose.size(); ++slot) {
         const bool isAngle = static_cast<eOffset>(slot % c_FLOATS_PER_NODE - slot % 3) == eOffset::Turn;

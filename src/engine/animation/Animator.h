@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Bounds.h"
 #include "engine/scene/Component.h"
 
 #include <span>
@@ -9,6 +10,7 @@
 namespace engine {
 
 class AnimatorController;
+class View;
 struct Transition;
 
 /// Plays a controller (see docs/animation.md) on the named nodes below its object, in scaled time. Their poses when the
@@ -37,6 +39,10 @@ public:
     /// The name of the clip that is playing or being faded to.
     const std::string& State() const;
 
+    /// From now on, the nodes are left as they stand while the main camera cannot see the meshes below the object, with
+    /// room for their moves, and posed again as soon as it can. The meshes are measured as they stand now.
+    void CullOutOfView();
+
 private:
     friend class AnimatorSystem;
 
@@ -60,12 +66,14 @@ private:
     void DisableHook() override;
 
     Parameter& parameterOf(std::string_view i_Name);
-    /// Samples into the scratch pose, which the system lends to all.
-    void advance(float i_Seconds, std::vector<float>& io_Sampled);
+    /// Samples into the scratch pose, which the system lends to all, unless the view cannot see the object.
+    void advance(float i_Seconds, std::vector<float>& io_Sampled, const View* i_View);
+    void pose(std::vector<float>& io_Sampled);
+    bool isCulledFrom(const View* i_View) const;
     bool isReady(const Transition& i_Transition) const;
     const Transition* nextTransition() const;
     void take(const Transition& i_Transition);
-    void fade(float i_Seconds, std::span<float> io_Pose);
+    void fade(std::span<float> io_Pose) const;
     void applyPose(std::span<const float> i_Pose);
     void findObjects();
 
@@ -78,6 +86,7 @@ private:
     std::vector<SceneObject*> m_Objects;
     uint64_t m_ObjectsVersion = ~uint64_t{0};
     std::vector<float> m_Pose;  ///< As last set on the nodes.
+    Bounds m_CullingBox;        ///< In the object's own space; empty when it is never culled.
     std::vector<float> m_FadedPose;
     uint64_t m_Writes = 0;
     int m_State = 0;
@@ -86,7 +95,8 @@ private:
     float m_FadeLeft = 0;
     float m_Speed = 1;
     bool m_IsAtRest = false;
-    bool m_IsPoseSet = false;  ///< Whether the nodes hold the pose, or must all be set again.
+    bool m_IsPoseSet = false;      ///< Whether the nodes hold the pose, or must all be set again.
+    bool m_IsPosePending = false;  ///< Whether this frame's pose was left out while the object was out of view.
 };
 
 }  // namespace engine

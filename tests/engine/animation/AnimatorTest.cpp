@@ -1,8 +1,11 @@
 #include "engine/animation/Animator.h"
 
 #include "engine/animation/AnimatorController.h"
+#include "engine/animation/CameraRig.h"
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Model.h"
 #include "engine/scene/SceneObject.h"
 #include "support/EngineTest.h"
 
@@ -110,6 +113,29 @@ TEST_F(AnimatorTest, ANodeDestroyedWhileItsClipPlaysIsLeftAlone)
     Frames(3);
     EXPECT_FALSE(arm);
     EXPECT_EQ(m_Animator->State(), "Walk");
+}
+
+TEST_F(AnimatorTest, OneOutOfViewIsLeftAsItStandsAndPosedInTheFrameThatTheCameraCutsToIt)
+{
+    Build([](SceneObject* i_Object) {
+        i_Object->SetTag(std::string(Camera::k_MainTag));
+        i_Object->Add<CameraRig>();
+        i_Object->Add<Camera>();
+    });
+    SceneObject* view = Scenes::Root()->AddChild("View");
+    view->Add<VirtualCamera>();
+    SceneObject* customer = AddModel(Scenes::Root()->AddChild("Behind", {0, 0, -20}), "people/customer");
+    customer->Add<Animator>("people/customer")->CullOutOfView();
+    SceneObject* arm = customer->FindDescendant("Arm Right");
+    const Quat rest = arm->LocalRotation();
+
+    customer->Get<Animator>()->SetTrigger("IsWalk");
+    Wait(0.5f);
+    EXPECT_EQ(arm->LocalRotation(), rest);
+
+    view->SetLocalEuler({0, 180, 0});
+    Frames(1);
+    EXPECT_NE(arm->LocalRotation(), rest);
 }
 
 TEST(ChannelTest, ReadsEachFormOfKeys)
