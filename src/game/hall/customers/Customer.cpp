@@ -26,9 +26,6 @@ constexpr float c_AGENT_DELAY = 0.05f;
 constexpr float c_FOOD_MOVE_SECONDS = 0.4f;
 constexpr float c_EAT_PITCH = 1.2f;
 constexpr float c_EAT_VOLUME = 0.6f;
-/// The cosine of half of a quarter of a degree. Facing its goal that nearly, a customer stops turning: else it would
-/// turn by a hair in every step, and move its whole tree.
-constexpr float c_FACING_GOAL = 0.9999976f;
 
 /// The three states in which a customer has a place in one kind of line.
 struct Errand {
@@ -281,12 +278,8 @@ void Customer::PhysicsStepHook()
     else if (!IsMoving() && (distance > data.Move.StopDistance.y || isOnItsWay()))
         StartMoving();
 
-    if (const auto direction = facing()) {
-        const Quat goal = LookRotation(*direction);
-        const Quat now = Owner()->Rotation();
-        if (std::abs(glm::dot(now, goal)) < c_FACING_GOAL)
-            Owner()->SetRotation(Nlerp(now, goal, Clamp01(data.Wait.RotateLerp)));
-    }
+    if (const auto direction = facing())
+        Owner()->SetRotation(Nlerp(Owner()->Rotation(), LookRotation(*direction), Clamp01(data.Wait.RotateLerp)));
 }
 
 void Customer::StartMoving()
