@@ -142,19 +142,32 @@ private:
         m_IsCovered = isCovered();
         m_Group->SetAlpha(m_Group->Alpha() + (m_IsCovered ? -step : step));
     }
-    bool isCovered() const
+    bool isCovered()
     {
         const Camera* camera = Camera::Main();
-        return camera && std::ranges::any_of(Owner()->Children(), [&](const SceneObject* i_Child) {
-                   const auto* box = i_Child->Get<RectTransform>();
-                   return box && i_Child->IsActive() &&
-                          Cover::Hides(box->ScreenRect(camera), camera->WorldToScreenPoint(i_Child->Position()).z,
-                                       m_IsCovered);
+        return camera && std::ranges::any_of(signs(), [&](const RectTransform* i_Sign) {
+                   const SceneObject& sign = *i_Sign->Owner();
+                   return sign.IsActive() && Cover::Hides(i_Sign->ScreenRect(camera),
+                                                          camera->WorldToScreenPoint(sign.Position()).z, m_IsCovered);
                });
+    }
+
+    /// The boxes of the children, found again only after a change to the tree.
+    const std::vector<const RectTransform*>& signs()
+    {
+        if (std::exchange(m_SignsVersion, SceneObject::TreeVersion()) == SceneObject::TreeVersion())
+            return m_Signs;
+        m_Signs.clear();
+        for (const SceneObject* child : Owner()->Children())
+            if (const auto* box = child->Get<RectTransform>())
+                m_Signs.push_back(box);
+        return m_Signs;
     }
 
     Ref<CanvasGroup> m_Group;
     bool m_IsCovered = false;
+    std::vector<const RectTransform*> m_Signs;
+    uint64_t m_SignsVersion = ~uint64_t{0};
 };
 
 }  // namespace
