@@ -404,7 +404,7 @@ INT_KEYS = ["GameLaunchCount", "TotalAttempts", "CurrentLevelAttempts", "TotalGa
             "IncomeBoostWatchedAmount", "SpeedBoostWatchedAmount", "ActiveTimeRewardId", "LastDay", "UnlockedAmount",
             "PurchaseItemPrice", "TutorialStep", "cons", "MaxContinueAmount", "InterstitialLevelCompleteCounter",
             "InterstitialLevelFailedCounter", "InterstitialMinLevel", "RewardVideoCoolDown", "InterstitialCoolDown",
-            "UnclaimedPlayingIncome", "UnclaimedLevelReward"]
+            "UnclaimedPlayingIncome", "UnclaimedPlayingMachine", "UnclaimedLevelReward"]
 INT_KEYS += [f"{name}_{n}" for name in ("IncomeLevel", "ProgressionLevel") for n in range(2, STAGE_COUNT + 1)]
 INT_KEYS += [f"ConvertLevel_{n}" for n in range(1, STAGE_COUNT + 1)]
 INT_KEYS += [f"{name}OnItsWay" for name in ("Coin1", "Coupon", "Cash", "Coin2", "Coin3", "Coin4", "Coin5", "Coin6",

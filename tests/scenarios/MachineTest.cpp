@@ -87,28 +87,32 @@ TEST_F(Machine, TheFirstExitOffersTenAndPaysOnceAndAShortStayThenNeedsNoPopUp)
 
 TEST_F(Machine, WhatAStayEarnedIsPaidAtTheNextStartIfTheGameEndedBeforeItWasClaimed)
 {
-    const auto coupons = [&] {
+    // Those in the hand, and those on the floor by the machine: each machine stands more than 3 m from the next.
+    const auto coupons = [&](const std::string& i_Machine) {
+        const Vec3 machine = driver::RequireObject(i_Machine).Position();
         int sum = sdk::StorageManager::Instance()->GetCollectable(sdk::eCollectableType::Coupon);
         for (const CurrencyItem* pickup : driver::PickupsOnFloor())
-            sum += dynamic_cast<const CouponItem*>(pickup) ? pickup->Value() : 0;
+            if (dynamic_cast<const CouponItem*>(pickup) && glm::distance(pickup->Owner()->Position(), machine) < 3)
+                sum += pickup->Value();
         return sum;
     };
-    const auto restartPays = [&](int i_Paid) {
-        const int before = coupons();
+    const auto restartPays = [&](const std::string& i_Machine, int i_Paid) {
+        const int before = coupons(i_Machine);
         Do("restart\nstart\nwait 2");
-        EXPECT_EQ(coupons() - before, i_Paid);
+        EXPECT_EQ(coupons(i_Machine) - before, i_Paid) << i_Machine;
         EXPECT_EQ(Stored("UnclaimedPlayingIncome").AsInt(), 0);
     };
     // The first exit offers ten, though so short a stay earned nothing.
     Do("play enter 0\ntap Exit Button\nwait 1.5");
     ASSERT_TRUE(IsShown("Screen_MachineExitPopUp"));
-    restartPays(10);
+    restartPays("Machine 0", 10);
 
-    Do("play enter 0\nwait 30");
+    // From the machine of the stay, though the game starts in none.
+    Do("play enter 5\nwait 30");
     const int earned = Stored("UnclaimedPlayingIncome").AsInt();
     EXPECT_GT(earned, 0);
-    restartPays(earned);
-    restartPays(0);
+    restartPays("Machine 5", earned);
+    restartPays("Machine 5", 0);
 }
 
 TEST_F(Machine, TheIrisPlaysThroughAReset)

@@ -31,6 +31,7 @@ void ArcadeMachine::EnableHook()
     m_Panel->OnActivateComplete.Add(this, &ArcadeMachine::onEnter);
     Screen_MachineExitPopUp::OnClaimIncome.Add(this, &ArcadeMachine::onClaimIdlePlayingIncome);
     ArcadeMachinePlayingIncomeController::OnClaimNotEnoughIncome.Add(this, &ArcadeMachine::onClaimIdlePlayingIncome);
+    ArcadeMachinePlayingIncomeController::OnClaimLeftIncome.Add(this, &ArcadeMachine::onClaimLeftIncome);
     m_QueueHandler->Queue()->OnCustomerApproached.Add(this, &ArcadeMachine::onCustomerApproached);
 
     m_IncomeValue = hall::Tuning().ArcadeMachine.DefaultIncome.at(m_Order) +
@@ -43,6 +44,7 @@ void ArcadeMachine::DisableHook()
     m_Panel->OnActivateComplete.Remove(this, &ArcadeMachine::onEnter);
     Screen_MachineExitPopUp::OnClaimIncome.Remove(this, &ArcadeMachine::onClaimIdlePlayingIncome);
     ArcadeMachinePlayingIncomeController::OnClaimNotEnoughIncome.Remove(this, &ArcadeMachine::onClaimIdlePlayingIncome);
+    ArcadeMachinePlayingIncomeController::OnClaimLeftIncome.Remove(this, &ArcadeMachine::onClaimLeftIncome);
     m_QueueHandler->Queue()->OnCustomerApproached.Remove(this, &ArcadeMachine::onCustomerApproached);
 }
 
@@ -63,6 +65,12 @@ void ArcadeMachine::completeCustomer()
 void ArcadeMachine::onClaimIdlePlayingIncome(int i_Income)
 {
     if (m_ID == MachineUpgradeManager::Instance()->CurrentMachineId() && m_UnlockItem->IsUnlocked())
+        spawnCoupons(i_Income);
+}
+
+void ArcadeMachine::onClaimLeftIncome(int i_MachineId, int i_Income)
+{
+    if (m_ID == i_MachineId && m_UnlockItem->IsUnlocked())
         spawnCoupons(i_Income);
 }
 

@@ -37,6 +37,7 @@ private:
     void onCustomerApproached(Customer* i_Customer);
     void completeCustomer();
     void onClaimIdlePlayingIncome(int i_Income);
+    void onClaimLeftIncome(int i_MachineId, int i_Income);
     void spawnCoupons(int i_IncomeValue);
 
     engine::Ref<ArcadeMachinePanel> m_Panel;

@@ -47,14 +47,17 @@ void ArcadeMachinePlayingIncomeController::StartHook()
 void ArcadeMachinePlayingIncomeController::payUnclaimed()
 {
     const int amount = Unclaimed();
+    // The game starts in no machine, so the stay's own is named: a damaged one reads as the nearest.
+    const int machines = static_cast<int>(std::ssize(hall::Tuning().ArcadeMachine.DefaultIncome));
     if (amount > 0 && amount <= c_MOST_UNCLAIMED)
-        OnClaimNotEnoughIncome(amount);
+        OnClaimLeftIncome(std::clamp(UnclaimedMachine(), 0, machines - 1), amount);
     Unclaimed.Set(0);
 }
 
-void ArcadeMachinePlayingIncomeController::enterArcadeMachine(int /*i_MachineId*/)
+void ArcadeMachinePlayingIncomeController::enterArcadeMachine(int i_MachineId)
 {
     m_PlayTime = Time::Now();
+    UnclaimedMachine.Set(i_MachineId);
     StopRoutine(m_IncomeCoroutine);
     m_IncomeCoroutine = StartRoutine(earn());
 }

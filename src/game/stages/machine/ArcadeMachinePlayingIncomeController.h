@@ -10,6 +10,9 @@ class ArcadeMachinePlayingIncomeController final : public engine::Component {
 public:
     /// Pays a short stay without the pop-up. Carries the coupons.
     static inline engine::StaticEvent<int> OnClaimNotEnoughIncome;
+    /// Pays, as the hall starts, what a stay earned in a game that ended before it was claimed. Carries the machine
+    /// of that stay and the coupons.
+    static inline engine::StaticEvent<int, int> OnClaimLeftIncome;
     /// Earned during this stay or, in the hall, the last one.
     static inline engine::PerRun<int> Income{0};
 
@@ -28,6 +31,7 @@ private:
 
     const MirvaneSDKSlim::Stored<bool> IsIdlePlayingTutorialShown{"IsIdlePlayingTutorialShown"};
     const MirvaneSDKSlim::Stored<int> Unclaimed{"UnclaimedPlayingIncome"};
+    const MirvaneSDKSlim::Stored<int> UnclaimedMachine{"UnclaimedPlayingMachine"};
     double m_PlayTime = 0;  ///< The game time of the entry.
     engine::RoutineHandle m_IncomeCoroutine;
 };
