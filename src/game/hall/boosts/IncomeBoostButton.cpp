@@ -1,5 +1,6 @@
 #include "game/hall/boosts/IncomeBoostButton.h"
 
+#include "engine/base/Numbers.h"
 #include "framework/core/storage/StorageManager.h"
 #include "game/hall/config/GameConfig.h"
 
@@ -19,5 +20,5 @@ BoostButton::Boost IncomeBoostButton::boost() const
 void IncomeBoostButton::countFinishedBoost()
 {
     BoostParameters& tuning = GameConfig::Instance()->GamePlay.Boost;
-    tuning.SetIncomeBoostWatchedAmount(tuning.IncomeBoostWatchedAmount() + 1);
+    tuning.SetIncomeBoostWatchedAmount(engine::SaturatingAdd(tuning.IncomeBoostWatchedAmount(), 1));
 }

@@ -1,5 +1,6 @@
 #include "game/hall/boosts/SpeedBoostButton.h"
 
+#include "engine/base/Numbers.h"
 #include "framework/core/storage/StorageManager.h"
 #include "game/hall/config/GameConfig.h"
 
@@ -19,5 +20,5 @@ BoostButton::Boost SpeedBoostButton::boost() const
 void SpeedBoostButton::countFinishedBoost()
 {
     BoostParameters& tuning = GameConfig::Instance()->GamePlay.Boost;
-    tuning.SetSpeedBoostWatchedAmount(tuning.SpeedBoostWatchedAmount() + 1);
+    tuning.SetSpeedBoostWatchedAmount(engine::SaturatingAdd(tuning.SpeedBoostWatchedAmount(), 1));
 }

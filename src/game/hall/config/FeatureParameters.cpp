@@ -30,14 +30,16 @@ int FlyingGiftParameters::Cooldown() const
     return c_GIFT_TIMER.SecondsLeft(TotalCooldown);
 }
 
+// A damaged count below none would offer a boost that ends before it starts, for a ticket or a video; the next one
+// run out is then the first.
 int BoostParameters::IncomeBoostWatchedAmount() const
 {
-    return c_INCOME_BOOSTS();
+    return std::max(c_INCOME_BOOSTS(), 0);
 }
 
 int BoostParameters::SpeedBoostWatchedAmount() const
 {
-    return c_SPEED_BOOSTS();
+    return std::max(c_SPEED_BOOSTS(), 0);
 }
 
 void BoostParameters::SetIncomeBoostWatchedAmount(int i_Amount)
@@ -52,22 +54,22 @@ void BoostParameters::SetSpeedBoostWatchedAmount(int i_Amount)
 
 float BoostParameters::IncomeBoostValue() const
 {
-    return grown(IncomeBoostInitialValue, IncomeBoostValueIncrement, c_INCOME_BOOSTS());
+    return grown(IncomeBoostInitialValue, IncomeBoostValueIncrement, IncomeBoostWatchedAmount());
 }
 
 float BoostParameters::IncomeBoostDuration() const
 {
-    return grown(IncomeBoostIntialDuration, IncomeBoostDurationIncrement, c_INCOME_BOOSTS());
+    return grown(IncomeBoostIntialDuration, IncomeBoostDurationIncrement, IncomeBoostWatchedAmount());
 }
 
 float BoostParameters::SpeedBoostValue() const
 {
-    return grown(SpeedBoostInitialValue, SpeedBoostValueIncrement, c_SPEED_BOOSTS());
+    return grown(SpeedBoostInitialValue, SpeedBoostValueIncrement, SpeedBoostWatchedAmount());
 }
 
 float BoostParameters::SpeedBoostDuration() const
 {
-    return grown(SpeedBoostInitialDuration, SpeedBoostDurationIncrement, c_SPEED_BOOSTS());
+    return grown(SpeedBoostInitialDuration, SpeedBoostDurationIncrement, SpeedBoostWatchedAmount());
 }
 
 int UpgradeMachineParameters::GetUpgradeValue(int i_Id) const

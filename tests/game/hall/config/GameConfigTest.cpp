@@ -137,6 +137,21 @@ TEST_F(GameConfigTest, TheHallGrowsWithItsUnlocks)
     EXPECT_EQ(income.Income(), 2);
 }
 
+TEST_F(GameConfigTest, EachBoostRunOutMakesTheNextLongerAndStrongerAndADamagedCountCountsNone)
+{
+    const BoostParameters& boost = m_Play.Boost;
+    const std::array<float, 5> cases[] = {{0, 2, 45, 2, 45}, {2, 2.4f, 55, 2.4f, 55}, {-100, 2, 45, 2, 45}};
+    for (const auto& expected : cases) {
+        Prefs::SetInt("SpeedBoostWatchedAmount", static_cast<int>(expected[0]));
+        Prefs::SetInt("IncomeBoostWatchedAmount", static_cast<int>(expected[0]));
+        const std::array actual{expected[0], boost.SpeedBoostValue(), boost.SpeedBoostDuration(),
+                                boost.IncomeBoostValue(), boost.IncomeBoostDuration()};
+        for (size_t i = 1; i < actual.size(); ++i)
+            EXPECT_FLOAT_EQ(actual[i], expected[i]) << "after " << expected[0] << " boosts, value " << i;
+        EXPECT_EQ(boost.SpeedBoostWatchedAmount(), std::max(static_cast<int>(expected[0]), 0));
+    }
+}
+
 TEST_F(GameConfigTest, PricesClimbRoundToEvenAndSaturate)
 {
     PriceData& price = m_Play.Level2.Economy.IncomePrice;
