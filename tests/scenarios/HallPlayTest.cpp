@@ -33,14 +33,17 @@ TEST_F(HallPlay, ANewPlayerUnlocksTheFirstMachineAtOnceAndKeepsIt)
     EXPECT_EQ(Stored("TutorialStep").AsInt(), 1);
 }
 
-TEST_F(HallPlay, DoorsSwingAndGatesBar)
+TEST_F(HallPlay, DoorsSwingAndGatesAndFencesBar)
 {
     Do("play hall\nwalk Counter/Queue\nwalk Door\ntouch down 300 300\ntouch move 300 200\nwait 0.2\ntouch up 300 200");
     const SceneObject& wing = driver::RequireObject("Left Wing");
     EXPECT_GT(std::abs(DeltaAngle(0, wing.LocalEuler().y)), 5);
-    Do("walk Exit Point\nwait 4");
+    Do("walk Counter/Queue\nwait 4");
     EXPECT_NEAR(DeltaAngle(0, wing.LocalEuler().y), 0, 2);
     EXPECT_TRUE(Fails("walk Soda Stand/Queue"));
+    // Customers come and go along the street, out of the player's sight.
+    for (const char* place : {"Exit Point", "Entrance"})
+        EXPECT_TRUE(Fails(std::string("walk ") + place)) << place;
 }
 
 TEST_F(HallPlay, NoSignShowsUnderTheShopButtons)

@@ -56,11 +56,13 @@ void fillLayerTable()
     LayerTable::SetMeet(c_CUSTOMER, c_DOOR, true);
 }
 
-void addBlock(SceneObject* i_Parent, std::string i_Name, const Span& i_Span, float i_Bottom, float i_Top)
+SceneObject* addBlock(SceneObject* i_Parent, std::string i_Name, const Span& i_Span, float i_Bottom, float i_Top)
 {
     const Vec2 size = glm::abs(i_Span.To - i_Span.From) + c_WALL_THICKNESS;
-    i_Parent->AddChild(std::move(i_Name), OnFloor((i_Span.From + i_Span.To) / 2.f, (i_Bottom + i_Top) / 2))
-        ->Add<BoxCollider>(OnFloor(size, i_Top - i_Bottom));
+    SceneObject* block =
+        i_Parent->AddChild(std::move(i_Name), OnFloor((i_Span.From + i_Span.To) / 2.f, (i_Bottom + i_Top) / 2));
+    block->Add<BoxCollider>(OnFloor(size, i_Top - i_Bottom));
+    return block;
 }
 
 /// The side is -1 for the left wing and 1 for the right.
@@ -161,6 +163,8 @@ void AddBuilding(SceneObject* i_Hall, const HallLayout& i_Layout)
     addBlock(building, "Floor", area, -c_FLOOR_THICKNESS, 0);
     for (const Span& wall : i_Layout.Walls)
         addBlock(building, "Wall", wall, 0, c_BARRIER_HEIGHT);
+    for (const Span& fence : i_Layout.Fences)
+        addBlock(building, "Fence", fence, 0, c_BARRIER_HEIGHT)->Add<NavPassable>();
     for (const Furniture& door : i_Layout.Doors)
         addDoor(building, door);
     for (const GatePlan& gate : i_Layout.Gates)

@@ -16,7 +16,8 @@ BOOST_DESCRIBE_STRUCT(UnlockPlan, (StationPlan), (Kind, Id, Food, Label, BuyPad,
 BOOST_DESCRIBE_STRUCT(CameraPlan, (), (Pitch, Yaw, Distance, FieldOfView, Damping, LookAhead))
 BOOST_DESCRIBE_STRUCT(HallLayout, (),
                       (Models, WalkArea, Camera, PlayerStart, PlayerModels, CustomerModels, SpawnPoints, ExitPoint,
-                       Walls, Doors, Gates, Counter, Converter, SeatModel, ForSaleModel, LockedModel, Unlocks, Props))
+                       Walls, Fences, Doors, Gates, Counter, Converter, SeatModel, ForSaleModel, LockedModel, Unlocks,
+                       Props))
 
 std::string FoodAssetName(eFoodType i_Food)
 {

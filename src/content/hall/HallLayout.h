@@ -79,6 +79,7 @@ struct HallLayout {
     std::vector<engine::Vec2> SpawnPoints;
     engine::Vec2 ExitPoint;
     std::vector<Span> Walls;
+    std::vector<Span> Fences;  ///< Walls that stop the player alone: customers walk through them.
     std::vector<Furniture> Doors;
     std::vector<GatePlan> Gates;
     StationPlan Counter;

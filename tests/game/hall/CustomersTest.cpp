@@ -1,3 +1,4 @@
+#include "engine/navigation/NavSurface.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Scenes.h"
@@ -105,7 +106,8 @@ TEST_F(CustomersTest, TheServeStepPointsAtACustomerWhoIsAlreadyWaiting)
     EXPECT_FALSE(arrow->IsActiveSelf());
 }
 
-// A long line stands straight back from its point; furniture in its way would push the last ones aside.
+// A long line stands straight back from its point; furniture in its way would push the last ones aside. Customers
+// walk through what only stops the player.
 TEST_F(CustomersTest, EveryLineHasSixMetresFreeBehindItsPoint)
 {
     constexpr float c_LINE_METRES = 6, c_HALF_WIDTH = 0.3f;
@@ -113,7 +115,7 @@ TEST_F(CustomersTest, EveryLineHasSixMetresFreeBehindItsPoint)
     for (const auto& line : Scenes::FindAll<CustomerQueue>()) {
         const Vec3 point = line->Owner()->Position();
         for (const auto& box : Scenes::FindAll<BoxCollider>()) {
-            if (box->m_IsTrigger || box->Get<Rigidbody>())
+            if (box->m_IsTrigger || box->Get<Rigidbody>() || box->Owner()->GetInParents<NavPassable>())
                 continue;
             const Vec3 middle = box->Owner()->Position() + box->m_Center;
             const Vec3 half = box->m_Size / 2.f;
