@@ -283,6 +283,19 @@ TEST_F(StageShop, OnlyAPaidConversionRaisesItsPrice)
     EXPECT_NE(Text("Convert Button/RV/Income/Pair/Text"), income);
 }
 
+TEST_F(StageShop, TheUpgradeExplanationFadesOutWhenDismissed)
+{
+    Do("set AdTicket 1\nset Coin1 50");
+    EnterStill();
+    Do("tap Convert Button\nwait 0.6");
+    const std::string explanation = "Screen_MachineUpgradeTutorial";
+    ASSERT_TRUE(Shows(explanation));
+    Do("tap " + explanation + "/Canvas Group/Safe Area/Popup/Close Button");
+    EXPECT_TRUE(Shows(explanation)) << "gone in the frame of the tap, with no fade";
+    Do("wait 0.3");
+    EXPECT_FALSE(Shows(explanation));
+}
+
 TEST_F(StageShop, TheConversionThatReachesTheTopShowsMaxAtOnceAndNoMoreAreSold)
 {
     Do("set IsCouponsTutorialShown 1\nset IsUpgradeMachinesTutorialShown 1\nset MachineLevel_1 9\nset Coin2 1000000");

@@ -40,6 +40,8 @@ void MenuScreenBase::Reset()
 void MenuScreenBase::Open(bool i_Animate)
 {
     m_AnimateOnOpen = i_Animate;
+    // A screen that later closes itself with CloseAnim alone fades out as its default says, like one closed by Close.
+    m_AnimateOnClose = DefaultAnimateOnClose;
     OnScreenOpenStart();
     ResetKeltoButtonsToOriginalInteractivity();
 }

@@ -23,7 +23,6 @@ void StoreFrontScreen::EnableHook()
 void StoreFrontScreen::FadeOut()
 {
     m_CanvasGroup->SetInteractable(false);
-    m_AnimateOnClose = DefaultAnimateOnClose;
     CloseAnim();
 }
 
