@@ -253,6 +253,24 @@ TEST_F(Machine, TheRewardIsPaidOnceAndTheExitStaysWithinReach)
     EXPECT_TRUE(driver::CanPress(driver::FindObject("Exit Button")));
 }
 
+TEST_F(Machine, ATapOnThePlainRewardAsTheRewardVideoEndsDoesNotPayBoth)
+{
+    Do("set Cash 0\nplay enter 1\nwait 20");
+    Game().LevelCompleted();
+    Do("wait 3");
+    if (IsShown("Rate Us"))
+        Do("tap Later Button\nwait 1");
+    const Json plain = Do("find No Thanks Button");
+    const auto& at = plain["screen"].Items();
+    const std::string press =
+        fmt::format("touch down {0} {1}\ntouch up {0} {1}\n", at.at(0).AsFloat(), at.at(1).AsFloat());
+    Do("tap Video Button\nwait 3.2\ntap Test Ad/Close Button\n" + press);
+    const std::string shown = Do("find Video Button")["text"].AsText();
+    Do(press + "wait 5");
+    EXPECT_EQ("+" + std::to_string(Stored("Cash").AsInt()), shown) << "only the multiplied reward is paid";
+    EXPECT_EQ(Game().GameState, sdk::eGameState::Idle);
+}
+
 TEST_F(Machine, TheRatingPromptOfTheLastStageIsDrawnOverTheConfetti)
 {
     Do("play enter 5");
