@@ -6,6 +6,8 @@
 #include <SDL2/SDL.h>
 #include <fmt/core.h>
 #include <malloc.h>
+#include <string>
+#include <thread>
 
 namespace {
 bool s_HasLoadedDriver = false;
@@ -41,6 +43,15 @@ void startVideo(const char* i_Drivers, SDL_HintPriority i_Priority)
     s_HasLoadedDriver = true;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         fail("no display to open a window on");
+}
+
+/// Mesa's software rasteriser starts a thread for each core, so that one of them shares a core with the game's own
+/// thread, which then waits for it in every update. A count that the user sets stands.
+void leaveACoreToTheGame()
+{
+    const unsigned cores = std::thread::hardware_concurrency();
+    if (cores > 2)
+        setenv("LP_NUM_THREADS", std::to_string(cores - 1).c_str(), 0);
 }
 
 Vec2Int fittingSize()
@@ -80,6 +91,7 @@ void Window::open(const std::string& i_Title, Vec2Int i_Size, unsigned i_Flags)
 {
     // A software rasteriser frees and takes large blocks every frame; handing them back to the system halves its speed.
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    leaveACoreToTheGame();
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
