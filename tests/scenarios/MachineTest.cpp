@@ -85,6 +85,16 @@ TEST_F(Machine, TheFirstExitOffersTenAndPaysOnceAndAShortStayThenNeedsNoPopUp)
     EXPECT_FALSE(IsShown("Screen_MachineExitPopUp"));
 }
 
+TEST_F(Machine, ThePlainClaimTappedAsTheExitVideoEndsLeavesTheTripledPayout)
+{
+    Do("set AdTicket 0\nplay enter 0\nwait 20");
+    std::vector<int> paid;
+    Screen_MachineExitPopUp::OnClaimIncome.Add({&Game(), [&](int i_Amount) { paid.push_back(i_Amount); }});
+    Do("tap Exit Button\nwait 1.5\ntap RV Button\nwait 3.2\ntap Test Ad/Close Button\ntap Claim Button\nwait 2");
+    EXPECT_EQ(paid, std::vector{3 * ArcadeMachinePlayingIncomeController::Income});
+    EXPECT_FALSE(IsShown("Screen_MachineExitPopUp"));
+}
+
 TEST_F(Machine, WhatAStayEarnedIsPaidAtTheNextStartIfTheGameEndedBeforeItWasClaimed)
 {
     // Those in the hand, and those on the floor by the machine: each machine stands more than 3 m from the next.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/screens/MenuScreenBase.h"
+#include "services/monetisation/ads/RewardVideoCallResult.h"
 
 namespace engine {
 class Text;
@@ -26,13 +27,17 @@ private:
     void ValidateHook() override;
     void EnableHook() override;
 
-    void onClaimClicked() { pay(1); }
+    void onClaimClicked();
     void onUseTicket();
+    void onRVResult(sdk::eRewardVideoCallResult i_Result);
     void onRVSuccess();
+    void onRVFailed() { m_IsVideoShowing = false; }
     void pay(int i_Factor);
 
     engine::Ref<sdk::ExtendedButton> m_ClaimButton;
     engine::Ref<sdk::ExtendedButton> m_UseTicketButton;
     engine::Ref<sdk::ExtendedButton_RV> m_RVButton;
     bool m_IsPaid = false;
+    /// From the video's start until it is known whether it paid: the claim button is live again meanwhile.
+    bool m_IsVideoShowing = false;
 };
