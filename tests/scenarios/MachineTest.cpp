@@ -335,3 +335,13 @@ TEST_F(Machine, SettingsAreStoredAndShownAgainAfterARestart)
 }
 
 }  // namespace
+
+TEST_F(Machine, GivingUpAsTheReviveVideoEndsLeavesTheRevive)
+{
+    Do("play enter 1\nwait 20");
+    Game().SetMaxContinueAmount(2);
+    Game().GameOver(false);
+    Do("wait 4\ntap Revive Button\nwait 3.2\ntap Test Ad/Close Button\ntap No Thanks Button\nwait 2");
+    EXPECT_EQ(Game().GameState, sdk::eGameState::Playing);
+    EXPECT_TRUE(IsShown("Screen_Game")) << "the stage goes on where it was lost";
+}

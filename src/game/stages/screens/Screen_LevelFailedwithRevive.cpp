@@ -34,6 +34,7 @@ void Screen_LevelFailedwithRevive::SetRefs()
 void Screen_LevelFailedwithRevive::EnableHook()
 {
     using Self = Screen_LevelFailedwithRevive;
+    m_IsVideoShowing = false;
     m_ReviveButton->Setup(eRewardVideoPlacements::Level_Failed_Revive_RV, {this, &Self::RewardVideoButtonCallback},
                           {this, &Self::ReviveSuccess}, {this, &Self::ReviveFailed});
     m_NoThanks->Setup(screens::NoThanksTween(), {this, &Self::OnNoThanksButtonClick});
@@ -66,10 +67,13 @@ void Screen_LevelFailedwithRevive::RewardVideoButtonCallback(sdk::eRewardVideoCa
 {
     if (screens::BlockForVideo(*this, i_Result))
         m_CircleTween.Pause();
+    if (i_Result == sdk::eRewardVideoCallResult::Success)
+        m_IsVideoShowing = true;
 }
 
 void Screen_LevelFailedwithRevive::ReviveSuccess()
 {
+    m_IsVideoShowing = false;
     m_CircleTween.Kill();
     sdk::GameManager::Instance()->LevelContinue();
     Close();
@@ -77,8 +81,16 @@ void Screen_LevelFailedwithRevive::ReviveSuccess()
 
 void Screen_LevelFailedwithRevive::ReviveFailed()
 {
+    m_IsVideoShowing = false;
     m_CircleTween.Play();
     SetButtonsInteractivityOn();
+}
+
+// The video may still revive the level, for a few frames after it has gone.
+void Screen_LevelFailedwithRevive::OnNoThanksButtonClick()
+{
+    if (!m_IsVideoShowing)
+        GameOver();
 }
 
 void Screen_LevelFailedwithRevive::GameOver()

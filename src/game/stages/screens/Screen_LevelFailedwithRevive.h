@@ -28,7 +28,7 @@ private:
     void RewardVideoButtonCallback(sdk::eRewardVideoCallResult i_Result);
     void ReviveSuccess();
     void ReviveFailed();
-    void OnNoThanksButtonClick() { GameOver(); }
+    void OnNoThanksButtonClick();
     void GameOver();
 
     engine::Ref<engine::Image> m_RVCircle;
@@ -38,4 +38,6 @@ private:
     engine::Ref<sdk::ExtendedButton_RV> m_ReviveButton;
     engine::Ref<sdk::ExtendedButton_FadeAnim> m_NoThanks;
     float m_CurrReviveDuration = 0;  ///< Seconds left.
+    /// From the video's start until it is known whether it paid: the buttons come back meanwhile.
+    bool m_IsVideoShowing = false;
 };
