@@ -357,6 +357,15 @@ TEST_F(Monetisation, AVideoRewardsOnlyWhenWatchedAndItsButtonAlwaysComesBack)
     EXPECT_TRUE(CanPress("Video Button"));
 }
 
+TEST_F(Monetisation, ATicketTappedAsTheLadderVideoEndsIsKept)
+{
+    Start(2);
+    OpenShop();
+    Do("tap Timer/Video Button\nwait 3.2\ntap Test Ad/Close Button\ntap Timer/Ticket Button\nwait 1");
+    EXPECT_EQ(Number("AdTicket"), 2) << "the video alone ended the wait";
+    EXPECT_TRUE(CanPress("Get Button"));
+}
+
 TEST_F(Monetisation, TheLadderPaysEachRungOnceADay)
 {
     Start(1);

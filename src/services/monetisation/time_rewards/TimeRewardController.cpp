@@ -47,6 +47,7 @@ void TimeRewardController::ValidateHook()
 void TimeRewardController::EnableHook()
 {
     TimeRewardItem::OnPurchase.Add(this, &TimeRewardController::onPurchase);
+    m_IsVideoShowing = false;
     initialize();
 }
 
@@ -91,8 +92,9 @@ void TimeRewardController::updateLooks()
     if (!isTiming)
         return;
     // Hidden buttons forget their wiring.
-    m_ResetTimerButtonRV->Setup(eRewardVideoPlacements::Reset_Timer_Reward, {},
-                                {this, &TimeRewardController::completeTimer});
+    m_ResetTimerButtonRV->Setup(
+        eRewardVideoPlacements::Reset_Timer_Reward, {this, &TimeRewardController::onVideoResult},
+        {this, &TimeRewardController::onVideoWatched}, {this, &TimeRewardController::onVideoFailed});
     updateTimer();
 }
 
@@ -114,14 +116,26 @@ void TimeRewardController::onPurchase()
     updateLooks();
 }
 
+void TimeRewardController::onVideoResult(sdk::eRewardVideoCallResult i_Result)
+{
+    m_IsVideoShowing = i_Result == sdk::eRewardVideoCallResult::Success;
+}
+
+void TimeRewardController::onVideoWatched()
+{
+    m_IsVideoShowing = false;
+    completeTimer();
+}
+
 void TimeRewardController::completeTimer()
 {
     ladder().CompleteTimer();
 }
 
+// The video may still end the wait, for a few frames after it has gone.
 void TimeRewardController::spendTicket()
 {
-    if (!canSpendTicket())
+    if (m_IsVideoShowing || !canSpendTicket())
         return;
     sdk::StorageManager::Instance()->SubtractCollectable(eCollectableType::AdTicket, 1);
     completeTimer();

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "framework/core/Sdk.h"
+#include "services/monetisation/ads/RewardVideoCallResult.h"
 
 #include <vector>
 
@@ -40,10 +41,15 @@ private:
     void updateLooks();
     void updateTimer();
     void onPurchase();
+    void onVideoResult(sdk::eRewardVideoCallResult i_Result);
+    void onVideoWatched();
+    void onVideoFailed() { m_IsVideoShowing = false; }
     void completeTimer();
     void spendTicket();
 
     std::vector<engine::Ref<TimeRewardItem>> m_Items;
     eState m_State = eState::Timer;
     float m_TimerUpdate = 0;  ///< Not used: the wait is read from the clock at each step.
+    /// From the video's start until it is known whether it paid: the ticket button is live again meanwhile.
+    bool m_IsVideoShowing = false;
 };
