@@ -30,7 +30,6 @@ void Screen_LevelCompleted::SetRefs()
 
 void Screen_LevelCompleted::EnableHook()
 {
-    m_IsVideoShowing = false;
     m_NoThanks->Setup(screens::NoThanksTween(), {this, &Screen_LevelCompleted::OnNoThanksButtonClick});
     SetNormalAmountMoneyToReceive(c_REWARD);
     s_Unclaimed.Set(m_NormalAmountMoneyToReceive);
@@ -64,8 +63,6 @@ void Screen_LevelCompleted::playConfetti()
 void Screen_LevelCompleted::onRVButtonCallback(sdk::eRewardVideoCallResult i_Result)
 {
     screens::BlockForVideo(*this, i_Result);
-    if (i_Result == sdk::eRewardVideoCallResult::Success)
-        m_IsVideoShowing = true;
 }
 
 void Screen_LevelCompleted::PayUnclaimedReward()
@@ -79,22 +76,14 @@ void Screen_LevelCompleted::PayUnclaimedReward()
 // The coins are on their way by now.
 void Screen_LevelCompleted::onRVClaimSuccess()
 {
-    m_IsVideoShowing = false;
     s_Unclaimed.Set(0);
     ResetButtonsState();
     playConfetti();
 }
 
-void Screen_LevelCompleted::onRVClaimFailed()
-{
-    m_IsVideoShowing = false;
-    SetButtonsInteractivityOn();
-}
-
-// The video may still pay, for a few frames after it has gone.
 void Screen_LevelCompleted::OnNoThanksButtonClick()
 {
-    if (m_IsVideoShowing)
+    if (m_ClaimRV->IsShowingAd())
         return;
     ResetButtonsState();
     s_Unclaimed.Set(0);

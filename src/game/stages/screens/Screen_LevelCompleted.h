@@ -36,7 +36,7 @@ private:
     void playConfetti();
     void onRVButtonCallback(sdk::eRewardVideoCallResult i_Result);
     void onRVClaimSuccess();
-    void onRVClaimFailed();
+    void onRVClaimFailed() { SetButtonsInteractivityOn(); }
     void OnNoThanksButtonClick();
     void onClaimFinished();
 
@@ -45,8 +45,6 @@ private:
     engine::Ref<sdk::CollectableSender> m_CoinSender;
     engine::Ref<engine::Text> m_NormalAmountMoneyToReceiveText;
     int m_NormalAmountMoneyToReceive = 0;
-    /// From the video's start until it is known whether it paid: the buttons come back meanwhile.
-    bool m_IsVideoShowing = false;
 
     static inline const sdk::Stored<int> s_Unclaimed{"UnclaimedLevelReward"};
 };

@@ -34,7 +34,6 @@ void Screen_LevelFailedwithRevive::SetRefs()
 void Screen_LevelFailedwithRevive::EnableHook()
 {
     using Self = Screen_LevelFailedwithRevive;
-    m_IsVideoShowing = false;
     m_ReviveButton->Setup(eRewardVideoPlacements::Level_Failed_Revive_RV, {this, &Self::RewardVideoButtonCallback},
                           {this, &Self::ReviveSuccess}, {this, &Self::ReviveFailed});
     m_NoThanks->Setup(screens::NoThanksTween(), {this, &Self::OnNoThanksButtonClick});
@@ -67,13 +66,10 @@ void Screen_LevelFailedwithRevive::RewardVideoButtonCallback(sdk::eRewardVideoCa
 {
     if (screens::BlockForVideo(*this, i_Result))
         m_CircleTween.Pause();
-    if (i_Result == sdk::eRewardVideoCallResult::Success)
-        m_IsVideoShowing = true;
 }
 
 void Screen_LevelFailedwithRevive::ReviveSuccess()
 {
-    m_IsVideoShowing = false;
     m_CircleTween.Kill();
     sdk::GameManager::Instance()->LevelContinue();
     Close();
@@ -81,15 +77,13 @@ void Screen_LevelFailedwithRevive::ReviveSuccess()
 
 void Screen_LevelFailedwithRevive::ReviveFailed()
 {
-    m_IsVideoShowing = false;
     m_CircleTween.Play();
     SetButtonsInteractivityOn();
 }
 
-// The video may still revive the level, for a few frames after it has gone.
 void Screen_LevelFailedwithRevive::OnNoThanksButtonClick()
 {
-    if (!m_IsVideoShowing)
+    if (!m_ReviveButton->IsShowingAd())
         GameOver();
 }
 

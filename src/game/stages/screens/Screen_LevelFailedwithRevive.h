@@ -38,6 +38,4 @@ private:
     engine::Ref<sdk::ExtendedButton_RV> m_ReviveButton;
     engine::Ref<sdk::ExtendedButton_FadeAnim> m_NoThanks;
     float m_CurrReviveDuration = 0;  ///< Seconds left.
-    /// From the video's start until it is known whether it paid: the buttons come back meanwhile.
-    bool m_IsVideoShowing = false;
 };

@@ -31,11 +31,9 @@ void Screen_MachineExitPopUp::ValidateHook()
 void Screen_MachineExitPopUp::EnableHook()
 {
     m_IsPaid = false;
-    m_IsVideoShowing = false;
     m_ClaimButton->Setup({this, &Screen_MachineExitPopUp::onClaimClicked});
     m_UseTicketButton->Setup({this, &Screen_MachineExitPopUp::onUseTicket});
-    m_RVButton->Setup(eRewardVideoPlacements::Collect_Coupons_RV, {this, &Screen_MachineExitPopUp::onRVResult},
-                      {this, &Screen_MachineExitPopUp::onRVSuccess}, {this, &Screen_MachineExitPopUp::onRVFailed});
+    m_RVButton->Setup(eRewardVideoPlacements::Collect_Coupons_RV, {}, {this, &Screen_MachineExitPopUp::onRVSuccess});
 }
 
 void Screen_MachineExitPopUp::Open()
@@ -48,10 +46,9 @@ void Screen_MachineExitPopUp::Open()
     m_EarnedText->SetText(Format("Earned {0} tokens", income()));
 }
 
-// The video may still pay, for a few frames after it has gone.
 void Screen_MachineExitPopUp::onClaimClicked()
 {
-    if (!m_IsVideoShowing)
+    if (!m_RVButton->IsShowingAd())
         pay(1);
 }
 
@@ -61,14 +58,8 @@ void Screen_MachineExitPopUp::onUseTicket()
         pay(c_BONUS_FACTOR);
 }
 
-void Screen_MachineExitPopUp::onRVResult(sdk::eRewardVideoCallResult i_Result)
-{
-    m_IsVideoShowing = i_Result == sdk::eRewardVideoCallResult::Success;
-}
-
 void Screen_MachineExitPopUp::onRVSuccess()
 {
-    m_IsVideoShowing = false;
     pay(c_BONUS_FACTOR);
 }
 

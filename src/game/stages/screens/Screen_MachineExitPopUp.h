@@ -1,7 +1,6 @@
 #pragma once
 
 #include "framework/core/screens/MenuScreenBase.h"
-#include "services/monetisation/ads/RewardVideoCallResult.h"
 
 namespace engine {
 class Text;
@@ -29,15 +28,11 @@ private:
 
     void onClaimClicked();
     void onUseTicket();
-    void onRVResult(sdk::eRewardVideoCallResult i_Result);
     void onRVSuccess();
-    void onRVFailed() { m_IsVideoShowing = false; }
     void pay(int i_Factor);
 
     engine::Ref<sdk::ExtendedButton> m_ClaimButton;
     engine::Ref<sdk::ExtendedButton> m_UseTicketButton;
     engine::Ref<sdk::ExtendedButton_RV> m_RVButton;
     bool m_IsPaid = false;
-    /// From the video's start until it is known whether it paid: the claim button is live again meanwhile.
-    bool m_IsVideoShowing = false;
 };

@@ -36,6 +36,7 @@ public:
     void ResetEvents();
 
     int MoneyToReceivedRV() const;
+    bool IsShowingAd() const { return m_ClaimRV->IsShowingAd(); }
 
 private:
     static constexpr int c_FIRST_MULTIPLIER = 2;

@@ -26,6 +26,9 @@ public:
                InteractivityChangedCallback i_OnInteractivityChanged = {},
                std::optional<bool> i_OpenRVConfirmationScreen = {});
     void ResetState() override;
+    /// From a press that showed a video until the video has paid or failed. That comes a few frames after the video has
+    /// gone, while the owner's other buttons are live again: those that would pay as well wait for it.
+    bool IsShowingAd() const { return m_IsShowingAd; }
 
     /// True makes it follow the availability of videos; false switches it off whatever that is.
     void SetInteractable(bool i_Value) override { SetInteractable(i_Value, eButtonInteractivityChangeReason::Manual); }

@@ -47,7 +47,6 @@ void TimeRewardController::ValidateHook()
 void TimeRewardController::EnableHook()
 {
     TimeRewardItem::OnPurchase.Add(this, &TimeRewardController::onPurchase);
-    m_IsVideoShowing = false;
     initialize();
 }
 
@@ -92,9 +91,8 @@ void TimeRewardController::updateLooks()
     if (!isTiming)
         return;
     // Hidden buttons forget their wiring.
-    m_ResetTimerButtonRV->Setup(
-        eRewardVideoPlacements::Reset_Timer_Reward, {this, &TimeRewardController::onVideoResult},
-        {this, &TimeRewardController::onVideoWatched}, {this, &TimeRewardController::onVideoFailed});
+    m_ResetTimerButtonRV->Setup(eRewardVideoPlacements::Reset_Timer_Reward, {},
+                                {this, &TimeRewardController::completeTimer});
     updateTimer();
 }
 
@@ -116,26 +114,14 @@ void TimeRewardController::onPurchase()
     updateLooks();
 }
 
-void TimeRewardController::onVideoResult(sdk::eRewardVideoCallResult i_Result)
-{
-    m_IsVideoShowing = i_Result == sdk::eRewardVideoCallResult::Success;
-}
-
-void TimeRewardController::onVideoWatched()
-{
-    m_IsVideoShowing = false;
-    completeTimer();
-}
-
 void TimeRewardController::completeTimer()
 {
     ladder().CompleteTimer();
 }
 
-// The video may still end the wait, for a few frames after it has gone.
 void TimeRewardController::spendTicket()
 {
-    if (m_IsVideoShowing || !canSpendTicket())
+    if (m_ResetTimerButtonRV->IsShowingAd() || !canSpendTicket())
         return;
     sdk::StorageManager::Instance()->SubtractCollectable(eCollectableType::AdTicket, 1);
     completeTimer();

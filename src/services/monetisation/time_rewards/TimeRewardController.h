@@ -2,7 +2,6 @@
 
 #include "engine/scene/Component.h"
 #include "framework/core/Sdk.h"
-#include "services/monetisation/ads/RewardVideoCallResult.h"
 
 #include <vector>
 
@@ -41,15 +40,10 @@ private:
     void updateLooks();
     void updateTimer();
     void onPurchase();
-    void onVideoResult(sdk::eRewardVideoCallResult i_Result);
-    void onVideoWatched();
-    void onVideoFailed() { m_IsVideoShowing = false; }
     void completeTimer();
     void spendTicket();
 
     std::vector<engine::Ref<TimeRewardItem>> m_Items;
     eState m_State = eState::Timer;
     float m_TimerUpdate = 0;  ///< Not used: the wait is read from the clock at each step.
-    /// From the video's start until it is known whether it paid: the ticket button is live again meanwhile.
-    bool m_IsVideoShowing = false;
 };
