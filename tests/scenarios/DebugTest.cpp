@@ -265,4 +265,23 @@ TEST_F(Debug, AReloadedScenePlaysOnAndForgetsTheDummyAds)
     EXPECT_EQ(Stored("TotalVideosWatched").AsInt(), 1);
 }
 
+TEST_F(Debug, TheRewardDialHoldsTheAmountPressedWhileItsVideoShows)
+{
+    // The stage's end blocks its buttons after the press for a while, and they come on again while the video shows.
+    Do("set Cash 0\nset UnlockedAmount 14\nset TutorialStep 4\nset RateUsLevelsBlackList \"_6_\"\nplay enter 5");
+    Tap("Strip Button");
+    Do("tap Commands/Complete\nwait 3\ntap Claim RV Button/Video Button");
+    ASSERT_TRUE(Shows("Test Ad"));
+    const std::string pressed = TextOf("Claim RV Button/Video Button");
+    for (int i = 1; i <= 12; ++i)
+        EXPECT_EQ(Do("wait 0.5\nfind Claim RV Button/Video Button")["text"].AsText(), pressed)
+            << "after " << i * 0.5 << " s";
+    Do("tap Test Ad/Close Button");
+    for (int i = 1; i <= 6; ++i)
+        EXPECT_EQ(Do("wait 0.0167\nfind Claim RV Button/Video Button")["text"].AsText(), pressed)
+            << i << " frames after the close";
+    Do("wait 5");
+    EXPECT_EQ("+" + std::to_string(Stored("Cash").AsInt()), pressed);
+}
+
 }  // namespace

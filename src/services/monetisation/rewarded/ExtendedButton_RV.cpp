@@ -119,6 +119,8 @@ void ExtendedButton_RV::onAdEnded(const Offer& i_Offer, bool i_IsRewarded)
     i_Offer.OnSuccess();
     if (DisableButtonAfterAdShown)
         SetInteractable(false, Manual);
+    else
+        applyInteractivity(isVideoLoaded(), RV_Availability);
 }
 
 void ExtendedButton_RV::setTracking(bool i_IsOn)
@@ -134,6 +136,10 @@ void ExtendedButton_RV::setTracking(bool i_IsOn)
 
 void ExtendedButton_RV::applyInteractivity(bool i_Value, eButtonInteractivityChangeReason i_Reason)
 {
+    // While its video shows, the button stays off, whoever turns the screen's buttons on or whenever the next video
+    // loads; its end sets it again.
+    if (i_Value && m_IsShowingAd)
+        return;
     ExtendedButton::SetInteractable(i_Value, i_Reason);
     if (!DisableVisualOnClick && (i_Reason == Manual || m_IsShowingAd))
         SetAssetsState(eButtonState::Normal);
